@@ -1,0 +1,38 @@
+# Set-up and everyday commands. `make test` and `make demo` work on a fresh Debian machine.
+PACKAGES := g++ cmake ninja-build libbox2d-dev libpugixml-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build test demo bench sanitize clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+		echo "installing:$$missing"; \
+		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+# The tests run with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLATFORMER_SANITIZE=ON -DPLATFORMER_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+sanitize: test
+
+demo: deps
+	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-release -j $(JOBS) --target platformer
+	./build-release/platformer --data-dir data
+
+bench: deps
+	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-release -j $(JOBS)
+	for b in build-release/bench_*; do $$b; done
+
+clean:
+	rm -rf build build-asan build-release

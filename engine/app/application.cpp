@@ -1,0 +1,106 @@
+#include "engine/app/application.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/project.hpp"
+#include "engine/core/random.hpp"
+
+namespace engine {
+namespace {
+Application*& currentApp() {
+    static Application* app = nullptr;
+    return app;
+}
+} // namespace
+
+void installEngineModules(Application& app);
+
+Application::Application(AppSettings settings) : settings_(std::move(settings)) {
+    previous_ = currentApp();
+    currentApp() = this;
+    platform_.kind = settings_.platform;
+    world_ = std::make_unique<World>(*this);
+    world_->clock().setFixedStep(settings_.fixedStep);
+    world_->setBuildList(Project::current().scenes);
+    Random::global().seed(settings_.seed);
+    installEngineModules(*this);
+}
+
+Application::~Application() {
+    world_->destroyAll();
+    world_.reset();
+    moduleOrder_.clear();
+    // Modules go in reverse order of creation.
+    while (!modules_.empty()) {
+        auto it = modules_.begin();
+        modules_.erase(it);
+    }
+    if (currentApp() == this) currentApp() = previous_;
+}
+
+Application& Application::current() {
+    if (!currentApp()) throw MissingReference("no application is running");
+    return *currentApp();
+}
+Application* Application::currentOrNull() { return currentApp(); }
+
+void Application::addModule(std::type_index type, std::unique_ptr<Module> m) {
+    moduleOrder_.push_back(m.get());
+    world_->addModule(m.get());
+    modules_.emplace(type, std::move(m));
+}
+
+void Application::frame(double dt) {
+    World& w = *world_;
+    Clock& clock = w.clock();
+    clock.advance(dt);
+    for (Module* m : moduleOrder_) m->frameStart();
+    w.runBegins();
+    int steps = 0;
+    while (clock.stepDue()) {
+        if (steps == clock.maxStepsPerFrame()) {
+            double dropped = clock.dropBacklog();
+            log::warning("Physics fell behind: " + std::to_string(dropped) + " s dropped");
+            break;
+        }
+        clock.beginStep();
+        w.runPhysicsStepHooks();
+        w.resumeStepRoutines();
+        for (Module* m : moduleOrder_) m->simulateStep();
+        clock.endStep();
+        ++steps;
+    }
+    w.runFrameHooks();
+    w.runDelayedCalls();
+    w.resumeRoutines();
+    for (Module* m : moduleOrder_) m->animate();
+    w.runLateFrameHooks();
+    for (Module* m : moduleOrder_) m->lateUpdate();
+    w.resumeEndOfFrameRoutines();
+    w.runDestroys();
+    w.runSceneSwitch();
+}
+
+void Application::frames(int n) {
+    for (int i = 0; i < n && !platform_.quitRequested; ++i) frame();
+}
+
+void Application::runFor(double seconds) {
+    double end = clock().realTime() + seconds - 1e-9;
+    while (clock().realTime() < end && !platform_.quitRequested) frame();
+}
+
+bool Application::runUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (platform_.quitRequested) return predicate();
+        frame();
+        if (predicate()) return true;
+    }
+    return false;
+}
+
+void Application::openAddress(const std::string& url) {
+    platform_.openedAddresses.push_back(url);
+    log::info("open address: " + url);
+}
+
+} // namespace engine

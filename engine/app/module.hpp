@@ -1,0 +1,33 @@
+#pragma once
+// A service of the application (physics, animation, audio, input...) that takes part in the frame and
+// hears about objects changing state.
+namespace engine {
+
+class Object;
+class Component;
+
+class Module {
+public:
+    virtual ~Module() = default;
+    // Phase 1, after the clocks advanced.
+    virtual void frameStart() {}
+    // Inside each physics step, after the hooks and step routines: the simulation itself.
+    virtual void simulateStep() {}
+    // Phase 7.
+    virtual void animate() {}
+    // Phase 8, after the lateFrame hooks.
+    virtual void lateUpdate() {}
+    // An object's active-in-tree state changed (called once per object of the affected subtree,
+    // after the component hooks).
+    virtual void activeChanged(Object& object, bool active) {}
+    // Destruction was requested for the object (and so for its subtree; called per object).
+    virtual void destroyRequested(Object& object) {}
+    // Phase 10 or teardown: the object is about to lose its components (before onDisable).
+    virtual void objectDestroying(Object& object) {}
+    virtual void parentChanged(Object& object) {}
+    virtual void layerChanged(Object& object) {}
+    // A scene switch begins: nothing of the old scene may receive callbacks any more.
+    virtual void sceneTeardown() {}
+};
+
+} // namespace engine

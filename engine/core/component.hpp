@@ -1,0 +1,101 @@
+#pragma once
+// The base of every component. Hooks are virtual and all optional; the world calls them in the frame
+// order and catches what they throw.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/core/vec.hpp"
+#include "engine/time/routine.hpp"
+
+namespace engine {
+
+class Object;
+class World;
+class Application;
+class Collider;
+struct Collision;
+
+class Component : public Referable {
+public:
+    Component() = default;
+    // A copy takes the fields of the original and none of its life-cycle state.
+    Component(const Component& other) : Referable(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // Hooks.
+    virtual void wake() {}
+    virtual void onEnable() {}
+    virtual void begin() {}
+    virtual void frame() {}
+    virtual void physicsStep() {}
+    virtual void lateFrame() {}
+    virtual void onDisable() {}
+    virtual void destroyed() {}
+    virtual void triggerBegin(Collider& other) {}
+    virtual void triggerStay(Collider& other) {}
+    virtual void triggerEnd(Collider& other) {}
+    virtual void collisionBegin(const Collision& collision) {}
+    virtual void collisionStay(const Collision& collision) {}
+    virtual void collisionEnd(const Collision& collision) {}
+    virtual void becameVisible() {}
+    virtual void becameInvisible() {}
+
+    Object& object() const { return *object_; }
+    World& world() const;
+    Application& app() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, on an object active in the tree, not destroyed.
+    bool live() const;
+    bool hasBegun() const { return begun_; }
+    bool isDestroyed() const { return destroyed_; }
+
+    const TypeInfo& typeInfo() const;
+    const std::string& typeName() const { return typeInfo().name; }
+
+    // Components of the same object and its relatives.
+    template <class T>
+    T* get() const;
+    template <class T>
+    T* findInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* findInParents() const;
+
+    // Routines.
+    RoutineHandle startRoutine(Routine body);
+    RoutineHandle startRoutine(std::string_view methodName);
+    void stop(const RoutineHandle& handle);
+    void stopAllRoutines();
+
+    // Delayed and repeated calls of members registered by name; game time.
+    void callLater(std::string_view method, double delay);
+    void callRepeating(std::string_view method, double delay, double period);
+    void cancelCalls(std::string_view method);
+    void cancelAllCalls();
+    bool hasPendingCall(std::optional<std::string_view> method = std::nullopt) const;
+
+    // Order of creation: the object's serial, then the component's place on it.
+    uint64_t orderKey() const { return orderKey_; }
+
+private:
+    friend class Object;
+    friend class World;
+    Object* object_ = nullptr;
+    mutable const TypeInfo* typeInfo_ = nullptr;
+    uint64_t orderKey_ = 0;
+    bool enabled_ = true;
+    bool woken_ = false;
+    bool begun_ = false;
+    bool beginQueued_ = false;
+    bool wasLive_ = false;
+    bool destroyed_ = false;
+    bool destroyRequested_ = false;
+};
+
+} // namespace engine

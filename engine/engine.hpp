@@ -1,0 +1,17 @@
+#pragma once
+// Everything game code needs from the engine layer.
+#include "engine/app/application.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/mathf.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/project.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/strings.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/core/vec.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/time/routine.hpp"
