@@ -161,6 +161,15 @@ public:
     TypeBuilder& routine(std::string name, Routine (T::*fn)());
     TypeInfo& info() { return info_; }
 
+    // Takes over the fields and methods a base class lists in its own describe function.
+    template <class Base>
+    TypeBuilder& inherit() {
+        static_assert(std::is_base_of_v<Base, T>);
+        TypeBuilder<Base> base(info_);
+        Base::describe(base);
+        return *this;
+    }
+
 private:
     template <class A>
     static A argAs(const MethodArg& a) {

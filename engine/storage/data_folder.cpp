@@ -46,8 +46,8 @@ bool DataFolder::ensureExists() const {
     if (std::filesystem::is_directory(root_, ec)) return true;
     std::filesystem::create_directories(root_, ec);
     if (ec || !std::filesystem::is_directory(root_)) {
-        log::error("Data folder '" + root_.string() + "' cannot be created: " +
-                   (ec ? ec.message() : std::string("not a folder")));
+        log::error("Data folder '" + root_.string() +
+                   "' cannot be created: " + (ec ? ec.message() : std::string("not a folder")));
         return false;
     }
     return true;
@@ -133,7 +133,8 @@ bool DataFolder::matches(std::string_view pattern, std::string_view name) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
     return p == pattern.size();
 }
 

@@ -71,7 +71,9 @@ std::string Preferences::readString(std::string_view key, std::string_view defau
     return v ? *v : std::string(defaultValue);
 }
 
-void Preferences::writeInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void Preferences::writeInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+}
 void Preferences::writeFloat(std::string_view key, float value) {
     // The file cannot hold NaN or infinity; refusing here keeps memory and disk in agreement.
     if (!std::isfinite(value)) {
@@ -84,11 +86,15 @@ void Preferences::writeString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
-bool Preferences::contains(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::contains(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 void Preferences::remove(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
-void Preferences::clear() { values_.clear(); }
+void Preferences::clear() {
+    values_.clear();
+}
 
 bool Preferences::save() const {
     nlohmann::json root = nlohmann::json::object();
