@@ -3,6 +3,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/project.hpp"
 #include "engine/core/random.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/storage/preferences.hpp"
 
 namespace engine {
 namespace {
@@ -27,6 +29,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
 
 Application::~Application() {
     world_->destroyAll();
+    if (prefs_) prefs_->save();
     world_.reset();
     moduleOrder_.clear();
     // Modules go in reverse order of creation.
@@ -42,6 +45,19 @@ Application& Application::current() {
     return *currentApp();
 }
 Application* Application::currentOrNull() { return currentApp(); }
+
+DataFolder& Application::dataFolder() {
+    if (!dataFolder_) {
+        dataFolder_ = std::make_unique<DataFolder>();
+        if (!settings_.dataFolder.empty()) dataFolder_->setRoot(settings_.dataFolder);
+    }
+    return *dataFolder_;
+}
+
+Preferences& Application::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<Preferences>(dataFolder());
+    return *prefs_;
+}
 
 void Application::addModule(std::type_index type, std::unique_ptr<Module> m) {
     moduleOrder_.push_back(m.get());

@@ -14,6 +14,9 @@
 
 namespace engine {
 
+class DataFolder;
+class Preferences;
+
 struct AppSettings {
     std::filesystem::path dataRoot;     // data/ (scenes, templates, resources, project file)
     std::filesystem::path dataFolder;   // where preferences and saves go; empty: the user's data directory
@@ -40,6 +43,9 @@ public:
     Clock& clock() { return world_->clock(); }
     Platform& platform() { return platform_; }
     const AppSettings& settings() const { return settings_; }
+    // The user's data folder (preferences, save slots) and the preferences kept in it; saved on clean exit.
+    DataFolder& dataFolder();
+    Preferences& prefs();
 
     // Services. Each module type is created on first request and lives as long as the application.
     template <class M>
@@ -77,6 +83,8 @@ private:
     std::map<std::type_index, std::unique_ptr<Module>> modules_;
     std::vector<Module*> moduleOrder_;
     Application* previous_ = nullptr;
+    std::unique_ptr<DataFolder> dataFolder_;
+    std::unique_ptr<Preferences> prefs_;
 };
 
 } // namespace engine

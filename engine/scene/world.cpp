@@ -809,17 +809,18 @@ void World::switchTo(const std::string& name) {
     // Build the new scene first, so a scene that cannot load leaves the running one as it is.
     size_t before = objects_.size();
     bool found = false;
+    bool threw = false;
     try {
         found = source_ && source_(*this, name);
     } catch (const std::exception& e) {
         log::error(std::string("Scene '") + name + "' could not be loaded: " + e.what());
-        found = false;
+        threw = true;
     }
     std::vector<Object*> newRoots;
     for (size_t i = before; i < objects_.size(); ++i)
         if (!objects_[i]->parent_ && objects_[i]->staged_) newRoots.push_back(objects_[i].get());
     if (!found) {
-        if (newRoots.empty()) log::error("Scene '" + name + "' could not be loaded");
+        if (!threw) log::error("Scene '" + name + "' could not be loaded");
         destroyTrees(newRoots);
         return;
     }
