@@ -6,6 +6,8 @@
 
 #include "app/options.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/storage/data_folder.hpp"
 
 namespace game {
 void registerComponents();
@@ -48,10 +50,14 @@ int runProgram(int argc, char** argv) {
 
     engine::AppSettings settings;
     settings.dataRoot = dataDir;
-    if (options->saveDir) settings.dataFolder = *options->saveDir;
+    settings.dataFolder = options->saveDir ? std::filesystem::path(*options->saveDir) : engine::DataFolder::defaultRoot();
     settings.seed = options->seed;
     engine::Application app(settings);
     engine::World& world = app.world();
+    if (options->input && !app.module<engine::Input>().script().loadFile(*options->input)) {
+        std::fprintf(stderr, "platformer: input file '%s' could not be read\n", options->input->c_str());
+        return 2;
+    }
 
     std::string start = options->scene ? *options->scene
                         : world.buildList().empty() ? std::string() : world.buildList().front();

@@ -1,6 +1,8 @@
 #include "engine/app/application.hpp"
 
+#include "engine/app/engine_components.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/core/project.hpp"
 #include "engine/core/random.hpp"
 #include "engine/storage/data_folder.hpp"
@@ -24,7 +26,10 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
     world_->clock().setFixedStep(settings_.fixedStep);
     world_->setBuildList(Project::current().scenes);
     Random::global().seed(settings_.seed);
+    registerEngineComponents();
     installEngineModules(*this);
+    // The quality level is the engine's own setting, kept with the preferences when a data folder is given.
+    if (!settings_.dataFolder.empty()) module<Quality>().usePreferences(&prefs());
 }
 
 Application::~Application() {
@@ -33,10 +38,7 @@ Application::~Application() {
     world_.reset();
     moduleOrder_.clear();
     // Modules go in reverse order of creation.
-    while (!modules_.empty()) {
-        auto it = modules_.begin();
-        modules_.erase(it);
-    }
+    for (auto it = moduleTypes_.rbegin(); it != moduleTypes_.rend(); ++it) modules_.erase(*it);
     if (currentApp() == this) currentApp() = previous_;
 }
 
@@ -61,6 +63,7 @@ Preferences& Application::prefs() {
 
 void Application::addModule(std::type_index type, std::unique_ptr<Module> m) {
     moduleOrder_.push_back(m.get());
+    moduleTypes_.push_back(type);
     world_->addModule(m.get());
     modules_.emplace(type, std::move(m));
 }
@@ -69,7 +72,7 @@ void Application::frame(double dt) {
     World& w = *world_;
     Clock& clock = w.clock();
     clock.advance(dt);
-    for (Module* m : moduleOrder_) m->frameStart();
+    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->frameStart();
     w.runBegins();
     int steps = 0;
     while (clock.stepDue()) {
@@ -81,16 +84,16 @@ void Application::frame(double dt) {
         clock.beginStep();
         w.runPhysicsStepHooks();
         w.resumeStepRoutines();
-        for (Module* m : moduleOrder_) m->simulateStep();
+        for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->simulateStep();
         clock.endStep();
         ++steps;
     }
     w.runFrameHooks();
     w.runDelayedCalls();
     w.resumeRoutines();
-    for (Module* m : moduleOrder_) m->animate();
+    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->animate();
     w.runLateFrameHooks();
-    for (Module* m : moduleOrder_) m->lateUpdate();
+    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->lateUpdate();
     w.resumeEndOfFrameRoutines();
     w.runDestroys();
     w.runSceneSwitch();

@@ -82,6 +82,7 @@ private:
     std::unique_ptr<World> world_;
     std::map<std::type_index, std::unique_ptr<Module>> modules_;
     std::vector<Module*> moduleOrder_;
+    std::vector<std::type_index> moduleTypes_;
     Application* previous_ = nullptr;
     std::unique_ptr<DataFolder> dataFolder_;
     std::unique_ptr<Preferences> prefs_;

@@ -123,8 +123,10 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class M>
-    TypeBuilder& field(std::string name, M T::*member) {
+    // A member of T or of one of its bases.
+    template <class M, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& field(std::string name, M B::*member) {
         info_.fields.push_back({std::move(name), &FieldTraits<M>::type(),
                                 [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
         return *this;

@@ -83,7 +83,7 @@ void World::commitStaged(Object& root) {
     }
     for (Object* o : objs)
         if (o->activeInTree_)
-            for (Module* m : modules_) m->activeChanged(*o, true);
+            for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->activeChanged(*o, true);
 }
 
 Object& World::instantiate(Object& source, std::optional<Vec3> position, std::optional<Quat> rotation, Object* parent) {
@@ -193,12 +193,12 @@ void World::tagChanged(Object& o, const std::string& oldTag) {
 
 void World::layerChanged(Object& o) {
     if (o.staged_) return;
-    for (Module* m : modules_) m->layerChanged(o);
+    for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->layerChanged(o);
 }
 
 void World::parentChanged(Object& o, Object* oldParent) {
     if (o.staged_) return;
-    for (Module* m : modules_) m->parentChanged(o);
+    for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->parentChanged(o);
     bool shouldBeActive = o.ownActive_ && (!o.parent_ || o.parent_->activeInTree_);
     if (shouldBeActive != o.activeInTree_) activeChanged(o);
 }
@@ -333,7 +333,7 @@ void World::enableSubtree(Object& root) {
         }
     }
     for (Object* o : changed)
-        for (Module* m : modules_) m->activeChanged(*o, true);
+        for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->activeChanged(*o, true);
 }
 
 void World::disableSubtree(Object& root) {
@@ -356,7 +356,7 @@ void World::disableSubtree(Object& root) {
         }
     }
     for (Object* o : changed)
-        for (Module* m : modules_) m->activeChanged(*o, false);
+        for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->activeChanged(*o, false);
 }
 
 void World::queueBegin(Component& c) {
@@ -446,7 +446,7 @@ void World::requestDestroy(Object& o) {
     });
     destroyRequests_.push_back(Ref<Object>(&o));
     for (Object* x : subtree)
-        for (Module* m : modules_) m->destroyRequested(*x);
+        for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->destroyRequested(*x);
 }
 
 void World::requestDestroy(Component& c) {
@@ -494,7 +494,7 @@ void World::destroyTrees(const std::vector<Object*>& roots) {
     std::vector<Object*> subtree;
     for (Object* r : roots) r->walk([&](Object& x) { subtree.push_back(&x); });
     for (Object* o : subtree)
-        for (Module* m : modules_) m->objectDestroying(*o);
+        for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->objectDestroying(*o);
     for (Object* o : subtree)
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
@@ -537,7 +537,7 @@ void World::removeObjectStorage(Object& o) {
 }
 
 void World::destroyAll() {
-    for (Module* m : modules_) m->sceneTeardown();
+    for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->sceneTeardown();
     std::vector<Object*> rootsNow = roots();
     for (Object* r : rootsNow) r->keptRoot_ = false;
     destroyTrees(rootsNow);
@@ -826,7 +826,7 @@ void World::switchTo(const std::string& name) {
     }
 
     // Teardown of everything not kept.
-    for (Module* m : modules_) m->sceneTeardown();
+    for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->sceneTeardown();
     std::vector<Object*> old;
     for (size_t i = 0; i < before; ++i) {
         Object* o = objects_[i].get();

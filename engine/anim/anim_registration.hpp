@@ -1,0 +1,7 @@
+#pragma once
+// Registers the animation component classes under their data names.
+namespace engine {
+
+void registerAnimationComponents();
+
+} // namespace engine

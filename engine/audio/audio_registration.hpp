@@ -1,0 +1,7 @@
+#pragma once
+// Registers the audio component classes under their data names.
+namespace engine {
+
+void registerAudioComponents();
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// The scripted device backend: key, pad, touch and pointer events stamped with the frame they happen in,
+// applied at the start of that frame's input phase. Scripts come from code or from a small text format,
+// one event per line:
+//   <frame> press <key or control path>        e.g. "12 press space", "12 press <Gamepad>/buttonSouth"
+//   <frame> release <key or control path>
+//   <frame> value <control path> <v>           an analog control (a trigger at 0.4)
+//   <frame> stick [<control path>] <x> <y>     the left stick unless a stick path is given
+//   <frame> touch down|move|up <id> <x> <y>    screen pixels, origin at the bottom left
+//   <frame> pointer <x> <y>
+//   <frame> connect [<name>]                   a new pad ("Scripted Gamepad N" when unnamed)
+//   <frame> disconnect [<n>]                   pad N, or the latest connected one
+// Frames count from 1 (the first frame of the run); '#' starts a comment. Pad controls go to the latest
+// connected scripted pad, or to the virtual pad while there is none.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/vec.hpp"
+#include "engine/input/control_path.hpp"
+
+namespace engine {
+
+class Input;
+
+struct ScriptEvent {
+    enum class Kind {
+        Key,
+        PadControl,
+        PadStick,
+        PadConnect,
+        PadDisconnect,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        PointerMove,
+        PointerButton
+    };
+    uint64_t frame = 1;
+    Kind kind = Kind::Key;
+    ControlAddress address;  // Key, PadControl, PadStick, PointerButton
+    int pad = -1;            // pad number (see Input::scriptedPad)
+    int finger = 0;          // the script's touch id
+    float value = 0;         // Key and PointerButton: 1 down, 0 up
+    Vec2 vec;                // sticks and positions
+    bool hasPosition = true; // FingerUp may come without one
+    std::string name;        // PadConnect
+};
+
+class ScriptedInput {
+public:
+    // Keys by name or "<Keyboard>/…"; pad controls by "<Gamepad>/…"; mouse buttons by "<Mouse>/…".
+    bool press(uint64_t frame, std::string_view keyOrPath, int pad = -1);
+    bool release(uint64_t frame, std::string_view keyOrPath, int pad = -1);
+    bool setValue(uint64_t frame, std::string_view path, float value, int pad = -1);
+    bool stick(uint64_t frame, Vec2 value, std::string_view path = "<Gamepad>/leftStick", int pad = -1);
+    void connectPad(uint64_t frame, std::string name = "");
+    void disconnectPad(uint64_t frame, int pad = -1);
+    void fingerDown(uint64_t frame, int id, Vec2 position);
+    void fingerMove(uint64_t frame, int id, Vec2 position);
+    void fingerUp(uint64_t frame, int id, std::optional<Vec2> position = std::nullopt);
+    void pointerMove(uint64_t frame, Vec2 position);
+
+    // Kept in frame order; events of one frame in the order added.
+    void add(ScriptEvent event);
+    size_t pending() const { return events_.size() - next_; }
+    void clear();
+
+    // The text format; on a malformed line, none and `error` names the source, the line and the fault.
+    static std::optional<std::vector<ScriptEvent>> parse(std::string_view text, std::string_view source,
+                                                         std::string& error);
+    // Parses and queues; a malformed script queues nothing and logs the error.
+    bool loadText(std::string_view text, std::string_view source = "input script");
+    bool loadFile(const std::filesystem::path& file);
+
+    // The input phase's side: every event of this frame or earlier.
+    void applyDue(Input& input, uint64_t frame);
+
+private:
+    static std::optional<ScriptEvent> controlEvent(uint64_t frame, std::string_view keyOrPath, float value, int pad);
+    std::vector<ScriptEvent> events_;
+    size_t next_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the path-finding component classes with the component registry.
+namespace engine {
+void registerNavComponents();
+} // namespace engine

@@ -1,0 +1,1364 @@
+#include "engine/physics/detail/physics_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/mathf.hpp"
+#include "engine/core/project.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/buoyancy.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/detail/shape_geometry.hpp"
+#include "engine/physics/hinge.hpp"
+#include "engine/physics/one_way_platform.hpp"
+#include "engine/physics/surface_drive.hpp"
+#include "engine/physics/weld.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine::detail {
+
+b2Body* ColliderRecord::b2() const { return host ? host->b2 : ownStatic; }
+
+namespace {
+
+template <class F>
+struct QueryFn : b2QueryCallback {
+    F f;
+    explicit QueryFn(F fn) : f(std::move(fn)) {}
+    bool ReportFixture(b2Fixture* x) override { return f(x); }
+};
+template <class F>
+QueryFn<F> queryFn(F f) {
+    return QueryFn<F>(std::move(f));
+}
+template <class F>
+struct RayFn : b2RayCastCallback {
+    F f;
+    explicit RayFn(F fn) : f(std::move(fn)) {}
+    float ReportFixture(b2Fixture* x, const b2Vec2& p, const b2Vec2& n, float frac) override { return f(x, p, n, frac); }
+};
+template <class F>
+RayFn<F> rayFn(F f) {
+    return RayFn<F>(std::move(f));
+}
+
+uint64_t chainVersions(const Object& o) {
+    uint64_t s = 0;
+    for (const Object* p = &o; p; p = p->parent()) s += p->transformVersion();
+    return s;
+}
+uint64_t versionsBetween(const Object& from, const Object* stop) {
+    uint64_t s = 0;
+    for (const Object* p = &from; p && p != stop; p = p->parent()) s += p->transformVersion();
+    return s;
+}
+bool sameVec(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool sameQuat(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2BodyType toB2(BodyType t) {
+    switch (t) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+    }
+}
+float angleOf(Quat q) {
+    float deg = q.eulerZ();
+    if (deg > 180.0f) deg -= 360.0f;
+    return deg * mathf::deg2rad;
+}
+int depthOf(const Object& o) {
+    int d = 0;
+    for (const Object* p = o.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+template <class T>
+void eraseValue(std::vector<T>& v, const T& x) {
+    auto it = std::find(v.begin(), v.end(), x);
+    if (it != v.end()) v.erase(it);
+}
+bool liveAndStaying(const Component& c) { return c.live() && !c.object().pendingDestroy(); }
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Application& app) : app_(app), contacts_(*this) {
+    const Project& p = Project::current();
+    world_ = std::make_unique<b2World>(b2Vec2(0, p.gravityY));
+    world_->SetAllowSleeping(false);
+    world_->SetContactListener(this);
+    world_->SetContactFilter(this);
+    world_->SetDestructionListener(this);
+    restingSnap = p.restingSnap;
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& r : colliders_) r->collider->record_.set(nullptr);
+    for (auto& r : bodies_) r->body->record_.set(nullptr);
+    for (auto& j : joints_) j->joint->record_.set(nullptr);
+    world_->SetContactListener(nullptr);
+    world_->SetDestructionListener(nullptr);
+    world_.reset();
+}
+
+World& PhysicsWorld::world() const { return app_.world(); }
+
+Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
+void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(toB2(g)); }
+
+// --- Records ---------------------------------------------------------------------------------------------
+
+BodyRecord* PhysicsWorld::recordOf(const Body& b) const { return b.record_.get(); }
+ColliderRecord* PhysicsWorld::recordOf(const Collider& c) const { return c.record_.get(); }
+
+Body* PhysicsWorld::hostOf(const Collider& c) const {
+    ColliderRecord* r = c.record_.get();
+    return r && r->host ? r->host->body : nullptr;
+}
+
+BodyRecord* PhysicsWorld::findHost(const Collider& c, const Body* excluding) const {
+    for (const Object* o = &c.object(); o; o = o->parent())
+        for (const auto& comp : o->components())
+            if (auto* b = dynamic_cast<Body*>(comp.get()); b && b != excluding && b->record_) return b->record_.get();
+    return nullptr;
+}
+
+// --- Bodies ------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::addBody(Body& body) {
+    if (body.record_ || !liveAndStaying(body)) return;
+    auto rec = std::make_unique<BodyRecord>();
+    BodyRecord& r = *rec;
+    r.body = &body;
+    Object& o = body.object();
+    Vec3 pos = o.position();
+    Quat rot = o.rotation();
+    b2BodyDef def;
+    def.type = toB2(body.type_);
+    def.position = {pos.x, pos.y};
+    def.angle = angleOf(rot);
+    def.linearVelocity = toB2(body.velocity_);
+    def.angularVelocity = body.angularVelocity_ * mathf::deg2rad;
+    def.allowSleep = false;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
+    r.b2 = world_->CreateBody(&def);
+    r.lastAngle = def.angle;
+    r.mark = {chainVersions(o), pos, rot};
+    body.record_.set(&r);
+    bodies_.push_back(std::move(rec));
+    bodyOrderDirty_ = true;
+    jointsDirty_ = true;
+    applyBodySettings(r);
+    rehostSubtree(o, nullptr);
+    applyMass(r);
+}
+
+void PhysicsWorld::removeBody(Body& body) {
+    BodyRecord* r = body.record_.get();
+    if (!r) return;
+    // Keep what the simulation had, for a later return.
+    body.velocity_ = fromB2(r->b2->GetLinearVelocity());
+    body.angularVelocity_ = r->b2->GetAngularVelocity() * mathf::rad2deg;
+    std::vector<ColliderRecord*> hosted = r->colliders;
+    for (ColliderRecord* c : hosted) {
+        Collider& col = *c->collider;
+        if (!liveAndStaying(col)) {
+            removeCollider(col, false);
+            continue;
+        }
+        attach(*c, findHost(col, &body));
+    }
+    destroyBodyRecord(*r);
+}
+
+void PhysicsWorld::destroyBodyRecord(BodyRecord& r) {
+    for (auto& j : joints_) {
+        if (j->own != &r && j->partner != &r) continue;
+        destroyJoint(*j);
+        j->dirty = true;
+    }
+    for (ColliderRecord* c : r.colliders) {
+        destroyFixtures(*c);
+        c->host = nullptr;
+    }
+    r.colliders.clear();
+    world_->DestroyBody(r.b2);
+    r.body->record_.set(nullptr);
+    eraseValue(bodyOrder_, &r);
+    auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& p) { return p.get() == &r; });
+    if (it != bodies_.end()) bodies_.erase(it);
+    jointsDirty_ = true;
+}
+
+void PhysicsWorld::applyBodySettings(BodyRecord& r) {
+    Body& b = *r.body;
+    b2BodyType t = toB2(b.type_);
+    if (r.b2->GetType() != t) {
+        r.b2->SetType(t);
+        r.massDirty = true;
+    }
+    r.b2->SetGravityScale(b.gravityScale_);
+    r.b2->SetLinearDamping(b.linearDamping_);
+    r.b2->SetAngularDamping(b.angularDamping_);
+    if (r.b2->IsFixedRotation() != b.frozenRotation()) {
+        r.b2->SetFixedRotation(b.frozenRotation());
+        r.massDirty = true;
+    }
+    r.b2->SetSleepingAllowed(false);
+    r.b2->SetAwake(true);
+    if (r.massDirty) applyMass(r);
+}
+
+void PhysicsWorld::bodySettingsChanged(Body& body) {
+    if (BodyRecord* r = body.record_.get()) applyBodySettings(*r);
+}
+
+void PhysicsWorld::partnerGone(Body& body) {
+    for (auto& j : joints_)
+        if (j->joint->partner_.get() == &body) {
+            j->joint->partnerLost_ = true;
+            j->dirty = true;
+            jointsDirty_ = true;
+        }
+}
+
+void PhysicsWorld::applyMass(BodyRecord& r) {
+    r.massDirty = false;
+    if (r.b2->GetType() != b2_dynamicBody) return;
+    r.b2->ResetMassData();
+    b2MassData md;
+    r.b2->GetMassData(&md);
+    float m = std::max(r.body->mass_, 1e-6f);
+    if (md.mass > 0) {
+        float cc = b2Dot(md.center, md.center);
+        float centroidal = md.I - md.mass * cc;
+        md.I = centroidal * (m / md.mass) + m * cc;
+    } else {
+        md.center = {0, 0};
+        md.I = m * 0.1f;
+    }
+    md.mass = m;
+    r.b2->SetMassData(&md);
+}
+
+void PhysicsWorld::sortBodies() {
+    if (!bodyOrderDirty_) return;
+    bodyOrder_.clear();
+    for (auto& r : bodies_) {
+        r->depth = depthOf(r->body->object());
+        bodyOrder_.push_back(r.get());
+    }
+    std::stable_sort(bodyOrder_.begin(), bodyOrder_.end(), [](const BodyRecord* a, const BodyRecord* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->body->orderKey() < b->body->orderKey();
+    });
+    bodyOrderDirty_ = false;
+}
+
+// --- Colliders ----------------------------------------------------------------------------------------------
+
+void PhysicsWorld::refreshCollider(Collider& c) {
+    if (!liveAndStaying(c)) {
+        removeCollider(c, false);
+        return;
+    }
+    ColliderRecord* r = c.record_.get();
+    if (!r) {
+        auto rec = std::make_unique<ColliderRecord>();
+        r = rec.get();
+        r->collider = &c;
+        r->trigger = c.isTrigger_;
+        r->oneWay = c.object().get<OneWayPlatform>();
+        c.record_.set(r);
+        colliders_.push_back(std::move(rec));
+        attach(*r, findHost(c, nullptr));
+        return;
+    }
+    BodyRecord* host = findHost(c, nullptr);
+    if (host != r->host || (!host && !r->ownStatic)) attach(*r, host);
+}
+
+void PhysicsWorld::attach(ColliderRecord& r, BodyRecord* host) {
+    destroyFixtures(r);
+    if (r.host && r.host != host) {
+        eraseValue(r.host->colliders, &r);
+        r.host->massDirty = true;
+    }
+    if (host && r.ownStatic) {
+        world_->DestroyBody(r.ownStatic);
+        r.ownStatic = nullptr;
+    }
+    if (host && r.host != host) host->colliders.push_back(&r);
+    r.host = host;
+    if (!host && !r.ownStatic) {
+        Object& o = r.collider->object();
+        Vec3 pos = o.position();
+        Quat rot = o.rotation();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = {pos.x, pos.y};
+        def.angle = angleOf(rot);
+        r.ownStatic = world_->CreateBody(&def);
+        r.mark = {chainVersions(o), pos, rot};
+    }
+    buildFixtures(r);
+    if (host) host->massDirty = true;
+}
+
+void PhysicsWorld::destroyFixtures(ColliderRecord& r) {
+    b2Body* b = r.b2();
+    if (b)
+        for (b2Fixture* f : r.fixtures) b->DestroyFixture(f);
+    r.fixtures.clear();
+}
+
+void PhysicsWorld::buildFixtures(ColliderRecord& r) {
+    destroyFixtures(r);
+    r.dirty = false;
+    Collider& c = *r.collider;
+    Object& o = c.object();
+    if (r.host) syncBody(*r.host);
+    else if (r.ownStatic) syncImplicit(r);
+    b2Body* body = r.b2();
+    if (!body) return;
+    r.scale = o.lossyScale();
+    if (r.host && &r.host->body->object() != &o) {
+        const Object* hostObj = &r.host->body->object();
+        r.relativeVersions = versionsBetween(o, hostObj);
+        Quat hr = hostObj->rotation().inverse();
+        r.relPosition = hr * (o.position() - hostObj->position());
+        r.relRotation = hr * o.rotation();
+    }
+    b2Transform xf = body->GetTransform();
+    auto toLocal = [&](Vec2 p) {
+        Vec3 w = o.transformPoint(Vec3{p.x, p.y, 0});
+        return b2MulT(xf, b2Vec2(w.x, w.y));
+    };
+    float scaleMax = std::max(std::abs(r.scale.x), std::abs(r.scale.y));
+    std::vector<ColliderShape> shapes;
+    c.shapes(shapes);
+    b2FixtureDef def;
+    def.density = 1;
+    def.isSensor = c.isTrigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
+    r.trigger = c.isTrigger_;
+    const float weld = 0.5f * b2_linearSlop;
+    bool degenerate = false;
+    for (const ColliderShape& s : shapes) {
+        switch (s.kind) {
+        case ColliderShape::Kind::Circle: {
+            float rad = s.radius * scaleMax;
+            if (!(rad > 1e-5f)) {
+                degenerate = true;
+                break;
+            }
+            b2CircleShape circle;
+            circle.m_p = toLocal(s.centre);
+            circle.m_radius = rad;
+            def.shape = &circle;
+            r.fixtures.push_back(body->CreateFixture(&def));
+            break;
+        }
+        case ColliderShape::Kind::Polygon: {
+            std::vector<Vec2> local;
+            local.reserve(s.points.size());
+            for (Vec2 p : s.points) local.push_back(fromB2(toLocal(p)));
+            auto pieces = convexPieces(local, b2_maxPolygonVertices, weld);
+            if (pieces.empty()) degenerate = true;
+            for (const auto& piece : pieces) {
+                b2Vec2 v[b2_maxPolygonVertices];
+                int n = static_cast<int>(std::min<size_t>(piece.size(), b2_maxPolygonVertices));
+                for (int i = 0; i < n; ++i) v[i] = toB2(piece[static_cast<size_t>(i)]);
+                b2PolygonShape poly;
+                poly.Set(v, n);
+                def.shape = &poly;
+                r.fixtures.push_back(body->CreateFixture(&def));
+            }
+            break;
+        }
+        case ColliderShape::Kind::Edges: {
+            if (s.points.size() < 2) degenerate = true;
+            for (size_t i = 0; i + 1 < s.points.size(); ++i) {
+                b2Vec2 a = toLocal(s.points[i]), b = toLocal(s.points[i + 1]);
+                if (b2DistanceSquared(a, b) < weld * weld) continue;
+                b2EdgeShape edge;
+                edge.SetTwoSided(a, b);
+                def.shape = &edge;
+                r.fixtures.push_back(body->CreateFixture(&def));
+            }
+            break;
+        }
+        }
+    }
+    if (degenerate) log::warning("Collider " + c.typeName() + " on '" + o.path() + "' has a degenerate shape part");
+    r.friction = -1;
+    applyMaterial(r);
+    if (r.host) r.host->massDirty = true;
+}
+
+void PhysicsWorld::removeCollider(Collider& c, bool silent) {
+    ColliderRecord* r = c.record_.get();
+    if (!r) return;
+    contacts_.removeCollider(c, silent);
+    destroyFixtures(*r);
+    if (r->host) {
+        eraseValue(r->host->colliders, r);
+        r->host->massDirty = true;
+    }
+    if (r->ownStatic) world_->DestroyBody(r->ownStatic);
+    c.record_.set(nullptr);
+    auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& p) { return p.get() == r; });
+    if (it != colliders_.end()) colliders_.erase(it);
+}
+
+void PhysicsWorld::colliderDestroyed(Collider& c) {
+    removeCollider(c, false);
+    contacts_.flushEndsOf(c);
+    uint64_t k = c.orderKey();
+    std::erase_if(ignored_, [k](const PairKey& p) { return p.lo == k || p.hi == k; });
+}
+
+void PhysicsWorld::colliderGeometryChanged(Collider& c) {
+    if (ColliderRecord* r = c.record_.get()) r->dirty = true;
+}
+
+void PhysicsWorld::colliderTriggerChanged(Collider& c) {
+    ColliderRecord* r = c.record_.get();
+    if (!r || r->trigger == c.isTrigger_) return;
+    contacts_.removeCollider(c, false);
+    r->trigger = c.isTrigger_;
+    for (b2Fixture* f : r->fixtures) f->SetSensor(r->trigger);
+}
+
+void PhysicsWorld::applyMaterial(ColliderRecord& r) {
+    const PhysicsMaterial* m = r.collider->material_.get();
+    if (!m && r.host) m = r.host->body->material_.get();
+    float fr = m ? m->friction() : PhysicsMaterial::defaultFriction;
+    float bo = m ? m->bounce() : PhysicsMaterial::defaultBounce;
+    if (fr == r.friction && bo == r.bounce) return;
+    materialsChanged_ = true;
+    r.friction = fr;
+    r.bounce = bo;
+    for (b2Fixture* f : r.fixtures) {
+        f->SetFriction(fr);
+        f->SetRestitution(bo);
+    }
+}
+
+void PhysicsWorld::rehostSubtree(Object& root, const Body* excluding) {
+    root.walk([&](Object& o) {
+        for (size_t i = 0; i < o.components().size(); ++i)
+            if (auto* c = dynamic_cast<Collider*>(o.components()[i].get())) {
+                ColliderRecord* r = c->record_.get();
+                if (!r) {
+                    if (liveAndStaying(*c)) refreshCollider(*c);
+                    continue;
+                }
+                if (!liveAndStaying(*c)) {
+                    removeCollider(*c, false);
+                    continue;
+                }
+                BodyRecord* host = findHost(*c, excluding);
+                if (host != r->host) attach(*r, host);
+                r->relativeVersions = ~0ull;
+            }
+    });
+}
+
+void PhysicsWorld::filterChanged(ColliderRecord& r) {
+    for (b2Fixture* f : r.fixtures) f->Refilter();
+    // A same-place teleport makes Box2D look for the pairs a filter now allows at the next step, not one later.
+    if (b2Body* b = r.b2(); b && !r.fixtures.empty()) b->SetTransform(b->GetPosition(), b->GetAngle());
+}
+
+// --- Effectors ------------------------------------------------------------------------------------------
+
+void PhysicsWorld::addEffector(OneWayPlatform& e) {
+    if (std::find(oneWays_.begin(), oneWays_.end(), &e) == oneWays_.end()) oneWays_.push_back(&e);
+    for (auto& r : colliders_)
+        if (&r->collider->object() == &e.object()) r->oneWay = &e;
+}
+void PhysicsWorld::removeEffector(OneWayPlatform& e) {
+    eraseValue(oneWays_, &e);
+    for (auto& r : colliders_)
+        if (r->oneWay == &e) r->oneWay = nullptr;
+}
+void PhysicsWorld::addEffector(SurfaceDrive& e) {
+    if (std::find(drives_.begin(), drives_.end(), &e) == drives_.end()) drives_.push_back(&e);
+}
+void PhysicsWorld::removeEffector(SurfaceDrive& e) { eraseValue(drives_, &e); }
+void PhysicsWorld::addEffector(Buoyancy& e) {
+    if (std::find(fluids_.begin(), fluids_.end(), &e) == fluids_.end()) fluids_.push_back(&e);
+}
+void PhysicsWorld::removeEffector(Buoyancy& e) { eraseValue(fluids_, &e); }
+
+// --- Joints -----------------------------------------------------------------------------------------------
+
+void PhysicsWorld::addJoint(Joint& j) {
+    if (j.record_ || !liveAndStaying(j)) return;
+    auto rec = std::make_unique<JointRecord>();
+    rec->joint = &j;
+    j.record_.set(rec.get());
+    joints_.push_back(std::move(rec));
+    jointsDirty_ = true;
+}
+
+void PhysicsWorld::removeJoint(Joint& j) {
+    JointRecord* r = j.record_.get();
+    if (!r) return;
+    destroyJoint(*r);
+    j.record_.set(nullptr);
+    auto it = std::find_if(joints_.begin(), joints_.end(), [&](const auto& p) { return p.get() == r; });
+    if (it != joints_.end()) joints_.erase(it);
+}
+
+void PhysicsWorld::jointChanged(Joint& j) {
+    if (JointRecord* r = j.record_.get()) {
+        r->dirty = true;
+        jointsDirty_ = true;
+    }
+}
+
+void PhysicsWorld::destroyJoint(JointRecord& j) {
+    if (j.b2) {
+        j.b2->GetUserData().pointer = 0;
+        world_->DestroyJoint(j.b2);
+    }
+    j.b2 = nullptr;
+    j.own = nullptr;
+    j.partner = nullptr;
+}
+
+void PhysicsWorld::updateJoints() {
+    if (!jointsDirty_) return;
+    jointsDirty_ = false;
+    for (auto& jr : joints_) {
+        JointRecord& j = *jr;
+        Joint& joint = *j.joint;
+        BodyRecord* own = nullptr;
+        for (const Object* o = &joint.object(); o && !own; o = o->parent())
+            for (const auto& comp : o->components())
+                if (auto* b = dynamic_cast<Body*>(comp.get()); b && b->record_) {
+                    own = b->record_.get();
+                    break;
+                }
+        BodyRecord* partner = nullptr;
+        bool usable = own != nullptr && !joint.partnerLost_;
+        if (Body* p = joint.partner_.get()) {
+            partner = p->record_.get();
+            if (!partner || p->object().pendingDestroy()) usable = false;
+        }
+        if (partner == own) usable = false;
+        if (!usable) {
+            if (j.b2) destroyJoint(j);
+            continue;
+        }
+        if (j.b2 && !j.dirty && j.own == own && j.partner == partner) continue;
+        destroyJoint(j);
+        j.own = own;
+        j.partner = partner;
+        createJoint(j);
+        j.dirty = false;
+    }
+}
+
+void PhysicsWorld::createJoint(JointRecord& j) {
+    Joint& joint = *j.joint;
+    b2Body* own = j.own->b2;
+    b2Body* other = j.partner ? j.partner->b2 : ground_;
+    Vec3 anchorWorld = joint.object().transformPoint(Vec3{joint.ownAnchor_.x, joint.ownAnchor_.y, 0});
+    b2Vec2 wa{anchorWorld.x, anchorWorld.y};
+    b2Vec2 wb = wa;
+    Object* partnerObj = j.partner ? &j.partner->body->object() : nullptr;
+    if (joint.autoPartnerAnchor_) {
+        Vec3 local = partnerObj ? partnerObj->inverseTransformPoint(anchorWorld) : anchorWorld;
+        joint.partnerAnchor_ = {local.x, local.y};
+    } else {
+        Vec3 w = partnerObj ? partnerObj->transformPoint(Vec3{joint.partnerAnchor_.x, joint.partnerAnchor_.y, 0})
+                            : Vec3{joint.partnerAnchor_.x, joint.partnerAnchor_.y, 0};
+        wb = {w.x, w.y};
+    }
+    b2JointDef* def = nullptr;
+    b2RevoluteJointDef rev;
+    b2WeldJointDef weld;
+    // The partner is body A, so the joint angle and motor speak of the own body's turn.
+    if (auto* h = dynamic_cast<Hinge*>(&joint)) {
+        rev.bodyA = other;
+        rev.bodyB = own;
+        rev.localAnchorA = other->GetLocalPoint(wb);
+        rev.localAnchorB = own->GetLocalPoint(wa);
+        rev.referenceAngle = own->GetAngle() - other->GetAngle();
+        rev.enableLimit = h->useLimits_;
+        rev.lowerAngle = h->lowerAngle() * mathf::deg2rad;
+        rev.upperAngle = h->upperAngle() * mathf::deg2rad;
+        rev.enableMotor = h->useMotor_;
+        rev.motorSpeed = h->motorSpeed_ * mathf::deg2rad;
+        rev.maxMotorTorque = h->maxMotorTorque_;
+        def = &rev;
+    } else if (auto* w = dynamic_cast<Weld*>(&joint)) {
+        weld.bodyA = other;
+        weld.bodyB = own;
+        weld.localAnchorA = other->GetLocalPoint(wb);
+        weld.localAnchorB = own->GetLocalPoint(wa);
+        weld.referenceAngle = own->GetAngle() - other->GetAngle();
+        if (w->frequency_ > 0) b2AngularStiffness(weld.stiffness, weld.damping, w->frequency_, w->dampingRatio_, other, own);
+        def = &weld;
+    } else {
+        return;
+    }
+    def->collideConnected = joint.collideConnected_;
+    def->userData.pointer = reinterpret_cast<uintptr_t>(&j);
+    j.b2 = world_->CreateJoint(def);
+}
+
+void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    if (auto* j = reinterpret_cast<JointRecord*>(joint->GetUserData().pointer)) {
+        j->b2 = nullptr;
+        j->dirty = true;
+        jointsDirty_ = true;
+    }
+}
+
+void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
+    if (ColliderRecord* r = colliderOf(fixture)) eraseValue(r->fixtures, fixture);
+}
+
+// --- Object notifications ------------------------------------------------------------------------------------
+
+void PhysicsWorld::objectActiveChanged(Object&) { jointsDirty_ = true; }
+
+void PhysicsWorld::objectDestroyRequested(Object& o) {
+    // The object leaves the simulation from the request: its pairs end now.
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
+        if (auto* col = dynamic_cast<Collider*>(c)) removeCollider(*col, false);
+    }
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
+        if (auto* j = dynamic_cast<Joint*>(c)) removeJoint(*j);
+    }
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
+        if (auto* b = dynamic_cast<Body*>(c)) {
+            partnerGone(*b);
+            removeBody(*b);
+        }
+    }
+}
+
+void PhysicsWorld::objectDestroying(Object& o) {
+    bool requested = o.pendingDestroy();
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
+        if (auto* col = dynamic_cast<Collider*>(c)) {
+            if (requested) {
+                removeCollider(*col, false);
+                contacts_.flushEndsOf(*col);
+            } else {
+                const Collider* cp = col;
+                contacts_.discardWhere([cp](const PairState& p) { return p.a == cp || p.b == cp; });
+                removeCollider(*col, true);
+            }
+            uint64_t k = col->orderKey();
+            std::erase_if(ignored_, [k](const PairKey& p) { return p.lo == k || p.hi == k; });
+        } else if (auto* j = dynamic_cast<Joint*>(c)) {
+            removeJoint(*j);
+        } else if (auto* e1 = dynamic_cast<OneWayPlatform*>(c)) {
+            removeEffector(*e1);
+        } else if (auto* e2 = dynamic_cast<SurfaceDrive*>(c)) {
+            removeEffector(*e2);
+        } else if (auto* e3 = dynamic_cast<Buoyancy*>(c)) {
+            removeEffector(*e3);
+        }
+    }
+    for (size_t i = 0; i < o.components().size(); ++i)
+        if (auto* b = dynamic_cast<Body*>(o.components()[i].get())) {
+            if (requested) partnerGone(*b);
+            removeBody(*b);
+        }
+}
+
+void PhysicsWorld::objectParentChanged(Object& root) {
+    jointsDirty_ = true;
+    bodyOrderDirty_ = true;
+    root.walk([&](Object& o) {
+        for (size_t i = 0; i < o.components().size(); ++i)
+            if (auto* b = dynamic_cast<Body*>(o.components()[i].get()))
+                if (BodyRecord* r = b->record_.get()) r->mark.versions = ~0ull;
+    });
+    rehostSubtree(root, nullptr);
+}
+
+void PhysicsWorld::objectLayerChanged(Object& o) {
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        auto* c = dynamic_cast<Collider*>(o.components()[i].get());
+        if (!c || !c->record_) continue;
+        filterChanged(*c->record_.get());
+        contacts_.endPairsWhere([&](const PairState& p) {
+            return (p.a == c || p.b == c) && !pairAllowed(*p.a, *p.b);
+        });
+    }
+}
+
+void PhysicsWorld::teardown() {
+    contacts_.discardWhere([](const PairState& p) { return !p.a->object().kept() || !p.b->object().kept(); });
+}
+
+// --- Pairs --------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::ignorePair(Collider& a, Collider& b, bool on) {
+    if (&a == &b) return;
+    PairKey k = keyOf(a, b);
+    auto it = std::lower_bound(ignored_.begin(), ignored_.end(), k);
+    bool present = it != ignored_.end() && *it == k;
+    if (on == present) return;
+    if (on) {
+        ignored_.insert(it, k);
+        contacts_.endPair(k);
+    } else {
+        ignored_.erase(it);
+    }
+    if (ColliderRecord* r = a.record_.get()) filterChanged(*r);
+    if (ColliderRecord* r = b.record_.get()) filterChanged(*r);
+}
+
+bool PhysicsWorld::pairIgnored(const Collider& a, const Collider& b) const {
+    if (ignored_.empty()) return false;
+    return std::binary_search(ignored_.begin(), ignored_.end(), keyOf(a, b));
+}
+
+bool PhysicsWorld::pairAllowed(const Collider& a, const Collider& b) const {
+    return Project::current().collide(a.object().layer(), b.object().layer()) && !pairIgnored(a, b);
+}
+
+void PhysicsWorld::refilterAll() {
+    for (auto& r : colliders_) filterChanged(*r);
+    contacts_.endPairsWhere([&](const PairState& p) { return !pairAllowed(*p.a, *p.b); });
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    ColliderRecord* ra = colliderOf(fa);
+    ColliderRecord* rb = colliderOf(fb);
+    if (!ra || !rb) return true;
+    if (!ra->host && !rb->host) return false;
+    return pairAllowed(*ra->collider, *rb->collider);
+}
+
+// --- Box2D contact callbacks (buffered; game code never runs here) --------------------------------------------
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    ColliderRecord* ra = colliderOf(contact->GetFixtureA());
+    ColliderRecord* rb = colliderOf(contact->GetFixtureB());
+    if (!ra || !rb) return;
+    // Contacts begin during collision, before the solver: the impact's velocities are still intact.
+    preSolved_.push_back({contact, contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
+                                       contact->GetFixtureA()->GetBody()->GetLinearVelocity()});
+    OneWayPlatform* platform = nullptr;
+    bool platformIsA = false;
+    if (ra->oneWay && ra->oneWay->live()) {
+        platform = ra->oneWay;
+        platformIsA = true;
+    } else if (rb->oneWay && rb->oneWay->live()) {
+        platform = rb->oneWay;
+    }
+    if (!platform || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    Vec2 n = fromB2(wm.normal);
+    if (!platformIsA) n = -n; // from the platform toward the other
+    float off = mathf::angle(n, platform->direction());
+    oneWaySolid_[contact] = off <= platform->arc() * 0.5f + 1e-3f;
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    if (!oneWaySolid_.empty()) oneWaySolid_.erase(contact);
+}
+
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    // Materials changed since the contact began reach it here.
+    if (materialsChanged_) {
+        contact->ResetFriction();
+        contact->ResetRestitution();
+    }
+    if (!oneWaySolid_.empty()) {
+        auto it = oneWaySolid_.find(contact);
+        if (it != oneWaySolid_.end() && !it->second) contact->SetEnabled(false);
+    }
+}
+
+// --- Step ---------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::syncBody(BodyRecord& r) {
+    Object& o = r.body->object();
+    uint64_t v = chainVersions(o);
+    if (v == r.mark.versions) return;
+    Vec3 pos = o.position();
+    Quat rot = o.rotation();
+    bool moved = pos.x != r.mark.position.x || pos.y != r.mark.position.y;
+    bool turned = !sameQuat(rot, r.mark.rotation);
+    if (moved || turned) {
+        float angle = turned ? angleOf(rot) : r.b2->GetAngle();
+        r.b2->SetTransform({pos.x, pos.y}, angle);
+        r.lastAngle = angle;
+    }
+    r.mark = {v, pos, rot};
+}
+
+void PhysicsWorld::syncImplicit(ColliderRecord& r) {
+    Object& o = r.collider->object();
+    uint64_t v = chainVersions(o);
+    if (v == r.mark.versions) return;
+    Vec3 pos = o.position();
+    Quat rot = o.rotation();
+    if (!sameVec(pos, r.mark.position) || !sameQuat(rot, r.mark.rotation))
+        r.ownStatic->SetTransform({pos.x, pos.y}, angleOf(rot));
+    r.mark = {v, pos, rot};
+}
+
+void PhysicsWorld::checkColliderPose(ColliderRecord& r) {
+    Object& o = r.collider->object();
+    bool rebuild = r.dirty;
+    if (!rebuild && !sameVec(o.lossyScale(), r.scale)) rebuild = true;
+    if (!rebuild && r.host) {
+        const Object* hostObj = &r.host->body->object();
+        if (hostObj != &o) {
+            uint64_t v = versionsBetween(o, hostObj);
+            if (v != r.relativeVersions) {
+                Quat hr = hostObj->rotation().inverse();
+                Vec3 rp = hr * (o.position() - hostObj->position());
+                Quat rq = hr * o.rotation();
+                r.relativeVersions = v;
+                if (!(rp == r.relPosition) || !(rq == r.relRotation)) rebuild = true;
+            }
+        }
+    }
+    if (rebuild) buildFixtures(r);
+}
+
+void PhysicsWorld::syncTransforms() {
+    for (auto& r : bodies_) syncBody(*r);
+    for (auto& r : colliders_) {
+        if (r->ownStatic) syncImplicit(*r);
+        checkColliderPose(*r);
+        applyMaterial(*r);
+    }
+    for (auto& r : bodies_)
+        if (r->massDirty) applyMass(*r);
+    updateJoints();
+}
+
+void PhysicsWorld::step(float dt) {
+    stepDt_ = dt;
+    syncTransforms();
+    const float inv = dt > 0 ? 1.0f / dt : 0.0f;
+    for (auto& rp : bodies_) {
+        BodyRecord& r = *rp;
+        Body& b = *r.body;
+        if (r.b2->GetType() == b2_staticBody) continue;
+        if (r.hasMove) {
+            r.savedVelocity = r.b2->GetLinearVelocity();
+            r.b2->SetLinearVelocity(inv * (r.moveTarget - r.b2->GetPosition()));
+        }
+        if (r.hasTurn) {
+            r.savedAngular = r.b2->GetAngularVelocity();
+            r.b2->SetAngularVelocity(inv * (r.turnTarget - r.b2->GetAngle()));
+        }
+        if (b.constraints_ != BodyConstraints::None) {
+            b2Vec2 v = r.b2->GetLinearVelocity();
+            r.frozenPosition = r.b2->GetPosition();
+            r.frozenAngle = r.b2->GetAngle();
+            if (b.frozenX()) v.x = 0;
+            if (b.frozenY()) v.y = 0;
+            r.b2->SetLinearVelocity(v);
+            if (b.frozenRotation()) r.b2->SetAngularVelocity(0);
+        }
+    }
+    applySurfaceDrives();
+    applyBuoyancy();
+
+    preSolved_.clear();
+    world_->Step(dt, 8, 3);
+    materialsChanged_ = false;
+    std::stable_sort(preSolved_.begin(), preSolved_.end(),
+                     [](const PreSolved& a, const PreSolved& b) { return a.contact < b.contact; });
+
+    sortBodies();
+    for (BodyRecord* rp : bodyOrder_) {
+        BodyRecord& r = *rp;
+        Body& b = *r.body;
+        if (r.b2->GetType() == b2_staticBody) {
+            r.hasMove = r.hasTurn = false;
+            continue;
+        }
+        bool kinematic = r.b2->GetType() == b2_kinematicBody;
+        if (r.hasMove) {
+            if (kinematic) r.b2->SetTransform(r.moveTarget, r.b2->GetAngle());
+            r.b2->SetLinearVelocity(r.savedVelocity);
+            r.hasMove = false;
+        }
+        if (r.hasTurn) {
+            if (kinematic) r.b2->SetTransform(r.b2->GetPosition(), r.turnTarget);
+            r.b2->SetAngularVelocity(r.savedAngular);
+            r.hasTurn = false;
+        }
+        if (b.constraints_ != BodyConstraints::None) {
+            b2Vec2 p = r.b2->GetPosition();
+            b2Vec2 v = r.b2->GetLinearVelocity();
+            float a = r.b2->GetAngle();
+            if (b.frozenX()) {
+                p.x = r.frozenPosition.x;
+                v.x = 0;
+            }
+            if (b.frozenY()) {
+                p.y = r.frozenPosition.y;
+                v.y = 0;
+            }
+            if (b.frozenRotation()) {
+                a = r.frozenAngle;
+                r.b2->SetAngularVelocity(0);
+            }
+            if (p.x != r.b2->GetPosition().x || p.y != r.b2->GetPosition().y || a != r.b2->GetAngle()) r.b2->SetTransform(p, a);
+            r.b2->SetLinearVelocity(v);
+        }
+        writeBack(r);
+    }
+    for (auto& r : bodies_) snapResting(*r);
+
+    collectPairs(current_);
+    contacts_.update(current_);
+}
+
+void PhysicsWorld::writeBack(BodyRecord& r) {
+    Object& o = r.body->object();
+    b2Vec2 p = r.b2->GetPosition();
+    float a = r.b2->GetAngle();
+    Vec3 cur = o.position();
+    if (cur.x != p.x || cur.y != p.y) o.setPosition({p.x, p.y, cur.z});
+    if (a != r.lastAngle) {
+        o.setRotation(Quat::aboutZ((a - r.lastAngle) * mathf::rad2deg) * o.rotation());
+        r.lastAngle = a;
+    }
+    r.mark = {chainVersions(o), o.position(), o.rotation()};
+}
+
+void PhysicsWorld::snapResting(BodyRecord& r) {
+    if (r.b2->GetType() != b2_dynamicBody) return;
+    b2Vec2 v = r.b2->GetLinearVelocity();
+    if (v.y == 0 || std::abs(v.y) >= restingSnap) return;
+    for (b2ContactEdge* e = r.b2->GetContactList(); e; e = e->next) {
+        b2Contact* c = e->contact;
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        if (std::abs(wm.normal.y) >= 0.7f) {
+            v.y = 0;
+            r.b2->SetLinearVelocity(v);
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::applySurfaceDrives() {
+    for (SurfaceDrive* d : drives_) {
+        if (!d->live()) continue;
+        Vec3 right3 = d->object().right();
+        b2Vec2 t{right3.x, right3.y};
+        if (t.Normalize() < 1e-6f) continue;
+        drivenScratch_.clear();
+        for (auto& r : colliders_) {
+            if (&r->collider->object() != &d->object() || r->trigger) continue;
+            for (b2Fixture* f : r->fixtures) {
+                for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+                    b2Contact* c = e->contact;
+                    b2Fixture* other = nullptr;
+                    if (c->GetFixtureA() == f) other = c->GetFixtureB();
+                    else if (c->GetFixtureB() == f) other = c->GetFixtureA();
+                    if (!other || other->IsSensor() || !c->IsTouching() || !c->IsEnabled()) continue;
+                    b2Body* ob = other->GetBody();
+                    if (ob->GetType() != b2_dynamicBody) continue;
+                    if (std::find(drivenScratch_.begin(), drivenScratch_.end(), ob) != drivenScratch_.end()) continue;
+                    drivenScratch_.push_back(ob);
+                    float vt = b2Dot(ob->GetLinearVelocity(), t);
+                    float dv = (d->speed() - vt) * d->driveFraction();
+                    ob->ApplyLinearImpulseToCenter(ob->GetMass() * dv * t, true);
+                }
+            }
+        }
+    }
+}
+
+void PhysicsWorld::applyBuoyancy() {
+    if (fluids_.empty()) return;
+    b2Vec2 g = world_->GetGravity();
+    float gLen = g.Length();
+    b2Vec2 up = gLen > 0 ? (-1.0f / gLen) * g : b2Vec2(0, 1);
+    for (Buoyancy* fl : fluids_) {
+        if (!fl->live()) continue;
+        float level = fl->surfaceY();
+        drivenScratch_.clear();
+        for (const PairState& p : contacts_.pairs()) {
+            const Collider* mine = nullptr;
+            const Collider* other = nullptr;
+            if (&p.a->object() == &fl->object() && p.aTrigger) {
+                mine = p.a;
+                other = p.b;
+            } else if (&p.b->object() == &fl->object() && p.bTrigger) {
+                mine = p.b;
+                other = p.a;
+            }
+            if (!mine || other->isTrigger()) continue;
+            ColliderRecord* orr = other->record_.get();
+            if (!orr || !orr->host || orr->host->b2->GetType() != b2_dynamicBody) continue;
+            b2Body* ob = orr->host->b2;
+            if (std::find(drivenScratch_.begin(), drivenScratch_.end(), ob) != drivenScratch_.end()) continue;
+            drivenScratch_.push_back(ob);
+            float submerged = 0, total = 0;
+            b2Vec2 centroidSum{0, 0};
+            const b2Transform& xf = ob->GetTransform();
+            for (b2Fixture* f = ob->GetFixtureList(); f; f = f->GetNext()) {
+                if (f->IsSensor()) continue;
+                Vec2 c;
+                float a = 0, full = 0;
+                if (f->GetType() == b2Shape::e_circle) {
+                    auto* cs = static_cast<b2CircleShape*>(f->GetShape());
+                    b2Vec2 wc = b2Mul(xf, cs->m_p);
+                    a = discAreaBelow(fromB2(wc), cs->m_radius, level, c);
+                    full = b2_pi * cs->m_radius * cs->m_radius;
+                } else if (f->GetType() == b2Shape::e_polygon) {
+                    auto* ps = static_cast<b2PolygonShape*>(f->GetShape());
+                    std::vector<Vec2> world;
+                    for (int i = 0; i < ps->m_count; ++i) world.push_back(fromB2(b2Mul(xf, ps->m_vertices[i])));
+                    a = areaBelow(world, level, c);
+                    full = std::abs(signedArea2(world)) * 0.5f;
+                } else {
+                    continue;
+                }
+                total += full;
+                submerged += a;
+                centroidSum += a * toB2(c);
+            }
+            if (submerged <= 1e-9f || total <= 0) continue;
+            b2Vec2 centroid = (1.0f / submerged) * centroidSum;
+            float fraction = std::min(1.0f, submerged / total);
+            if (fl->density() > 0) ob->ApplyForce((fl->density() * submerged * gLen) * up, centroid, true);
+            b2Vec2 v = ob->GetLinearVelocity();
+            ob->ApplyForceToCenter((-fl->linearDrag() * fraction * ob->GetMass()) * v, true);
+            ob->ApplyTorque(-fl->angularDrag() * fraction * ob->GetInertia() * ob->GetAngularVelocity(), true);
+            if (fl->flowMagnitude() != 0) {
+                float fa = fl->flowAngle() * mathf::deg2rad;
+                ob->ApplyForceToCenter((fl->flowMagnitude() * fraction) * b2Vec2(std::cos(fa), std::sin(fa)), true);
+            }
+        }
+    }
+}
+
+// --- Pairs after the step ----------------------------------------------------------------------------------
+
+void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
+    out.clear();
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        ColliderRecord* ra = colliderOf(c->GetFixtureA());
+        ColliderRecord* rb = colliderOf(c->GetFixtureB());
+        if (!ra || !rb || ra == rb) continue;
+        bool aFirst = ra->collider->orderKey() < rb->collider->orderKey();
+        ColliderRecord* lo = aFirst ? ra : rb;
+        ColliderRecord* hi = aFirst ? rb : ra;
+        PairState p;
+        p.key = {lo->collider->orderKey(), hi->collider->orderKey()};
+        p.a = lo->collider;
+        p.b = hi->collider;
+        p.aTrigger = lo->trigger;
+        p.bTrigger = hi->trigger;
+        if (lo->host) p.bodyA = lo->host->body;
+        if (hi->host) p.bodyB = hi->host->body;
+        if (!p.trigger()) {
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            int n = std::min(c->GetManifold()->pointCount, 2);
+            p.pointCount = n;
+            for (int i = 0; i < n; ++i) p.points[i] = fromB2(wm.points[i]);
+            // Box2D's normal points from fixture A to B; ours from b toward a.
+            Vec2 normal = fromB2(wm.normal);
+            p.normal = aFirst ? -normal : normal;
+            auto it = std::lower_bound(preSolved_.begin(), preSolved_.end(), c,
+                                       [](const PreSolved& s, const b2Contact* k) { return s.contact < k; });
+            b2Vec2 rel;
+            if (it != preSolved_.end() && it->contact == c) {
+                rel = it->relVel;
+            } else {
+                rel = c->GetFixtureB()->GetBody()->GetLinearVelocity() - c->GetFixtureA()->GetBody()->GetLinearVelocity();
+            }
+            p.relVel = aFirst ? fromB2(rel) : -fromB2(rel);
+        }
+        out.push_back(std::move(p));
+    }
+    detectLayerPairs(out);
+}
+
+void PhysicsWorld::detectLayerPairs(std::vector<PairState>& out) {
+    // Box2D pairs only what involves a dynamic body; triggers and flagged kinematic bodies between
+    // non-dynamic bodies are found here.
+    auto kinematicFlag = [](const ColliderRecord& r) {
+        return r.host && r.host->b2->GetType() == b2_kinematicBody && r.host->body->kinematicContacts_;
+    };
+    for (auto& rp : colliders_) {
+        ColliderRecord& r = *rp;
+        if (!r.host || r.host->b2->GetType() == b2_dynamicBody || r.fixtures.empty()) continue;
+        b2AABB box;
+        box.lowerBound.SetZero();
+        box.upperBound.SetZero();
+        bool first = true;
+        for (b2Fixture* f : r.fixtures)
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                if (first) box = f->GetAABB(i);
+                else box.Combine(f->GetAABB(i));
+                first = false;
+            }
+        auto cb = queryFn([&](b2Fixture* f2) {
+            ColliderRecord* r2 = colliderOf(f2);
+            if (!r2 || r2 == &r || r2->host == r.host) return true;
+            if (f2->GetBody()->GetType() == b2_dynamicBody) return true;
+            if (!(r.trigger || r2->trigger || kinematicFlag(r) || kinematicFlag(*r2))) return true;
+            if (!pairAllowed(*r.collider, *r2->collider)) return true;
+            bool touching = false;
+            for (b2Fixture* f : r.fixtures) {
+                for (int i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i)
+                    for (int j = 0; j < f2->GetShape()->GetChildCount() && !touching; ++j)
+                        touching = b2TestOverlap(f->GetShape(), i, f2->GetShape(), j, f->GetBody()->GetTransform(),
+                                                 f2->GetBody()->GetTransform());
+                if (touching) break;
+            }
+            if (!touching) return true;
+            bool aFirst = r.collider->orderKey() < r2->collider->orderKey();
+            ColliderRecord* lo = aFirst ? &r : r2;
+            ColliderRecord* hi = aFirst ? r2 : &r;
+            PairState p;
+            p.key = {lo->collider->orderKey(), hi->collider->orderKey()};
+            p.a = lo->collider;
+            p.b = hi->collider;
+            p.aTrigger = lo->trigger;
+            p.bTrigger = hi->trigger;
+            if (lo->host) p.bodyA = lo->host->body;
+            if (hi->host) p.bodyB = hi->host->body;
+            Bounds ba = boundsOf(*p.a), bb = boundsOf(*p.b);
+            Vec2 mn{std::max(ba.min.x, bb.min.x), std::max(ba.min.y, bb.min.y)};
+            Vec2 mx{std::min(ba.max.x, bb.max.x), std::min(ba.max.y, bb.max.y)};
+            p.pointCount = 1;
+            p.points[0] = (mn + mx) * 0.5f;
+            p.normal = (ba.centre() - bb.centre()).normalised();
+            Vec2 va = lo->host ? fromB2(lo->host->b2->GetLinearVelocity()) : Vec2{};
+            Vec2 vb = hi->host ? fromB2(hi->host->b2->GetLinearVelocity()) : Vec2{};
+            p.relVel = vb - va;
+            out.push_back(std::move(p));
+            return true;
+        });
+        world_->QueryAABB(&cb, box);
+    }
+}
+
+// --- Reading ------------------------------------------------------------------------------------------------
+
+Bounds PhysicsWorld::boundsOf(const Collider& c) const {
+    ColliderRecord* r = c.record_.get();
+    if (!r || r->fixtures.empty()) {
+        Vec3 p = c.object().position();
+        return {{p.x, p.y}, {p.x, p.y}};
+    }
+    b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
+    bool first = true;
+    for (b2Fixture* f : r->fixtures)
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB a;
+            f->GetShape()->ComputeAABB(&a, f->GetBody()->GetTransform(), i);
+            if (first) box = a;
+            else box.Combine(a);
+            first = false;
+        }
+    return {fromB2(box.lowerBound), fromB2(box.upperBound)};
+}
+
+bool PhysicsWorld::containsPoint(const Collider& c, Vec2 p) const {
+    ColliderRecord* r = c.record_.get();
+    if (!r) return false;
+    for (b2Fixture* f : r->fixtures)
+        if (f->TestPoint(toB2(p))) return true;
+    return false;
+}
+
+// --- Queries ------------------------------------------------------------------------------------------------
+
+bool PhysicsWorld::filterAccepts(const ColliderRecord& r, const QueryFilter& f) const {
+    if (!f.mask.contains(r.collider->object().layer())) return false;
+    if (r.trigger && !f.includeTriggers) return false;
+    return true;
+}
+
+std::vector<Collider*>& PhysicsWorld::sortedUnique(std::vector<Collider*>& v) const {
+    std::sort(v.begin(), v.end(), [](const Collider* a, const Collider* b) { return a->orderKey() < b->orderKey(); });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+void PhysicsWorld::rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f, std::vector<Hit>& out) {
+    out.clear();
+    syncTransforms();
+    Vec2 d = dir.normalised();
+    if (d.sqrLength() == 0 || !(dist > 0)) return;
+    dist = std::min(dist, 1e6f);
+    b2Vec2 p1 = toB2(origin), p2 = toB2(origin + d * dist);
+    auto cb = rayFn([&](b2Fixture* fx, const b2Vec2& p, const b2Vec2& n, float frac) -> float {
+        ColliderRecord* r = colliderOf(fx);
+        if (!r || !filterAccepts(*r, f)) return -1.0f;
+        for (Hit& h : out)
+            if (h.collider == r->collider) {
+                if (frac < h.fraction) {
+                    h.fraction = frac;
+                    h.distance = frac * dist;
+                    h.point = fromB2(p);
+                    h.normal = fromB2(n);
+                }
+                return 1.0f;
+            }
+        Hit h;
+        h.collider = r->collider;
+        h.object = &r->collider->object();
+        h.body = r->host ? r->host->body : nullptr;
+        h.point = fromB2(p);
+        h.normal = fromB2(n);
+        h.fraction = frac;
+        h.distance = frac * dist;
+        h.isTrigger = r->trigger;
+        out.push_back(h);
+        return 1.0f;
+    });
+    world_->RayCast(&cb, p1, p2);
+    // A collider holding the origin is never reported, even through another of its pieces.
+    std::erase_if(out, [&](const Hit& h) { return containsPoint(*h.collider, origin); });
+    std::sort(out.begin(), out.end(), [](const Hit& a, const Hit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->orderKey() < b.collider->orderKey();
+    });
+}
+
+Hit PhysicsWorld::rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f) {
+    if (!(dist > 0) || dir.sqrLength() == 0) {
+        std::vector<Collider*> found;
+        overlapPoint(origin, f, found);
+        if (found.empty()) return {};
+        Hit h;
+        h.collider = found.front();
+        h.object = &h.collider->object();
+        h.body = hostOf(*h.collider);
+        h.point = origin;
+        h.normal = -dir.normalised();
+        h.isTrigger = h.collider->isTrigger();
+        return h;
+    }
+    std::vector<Hit> hits;
+    rayAll(origin, dir, dist, f, hits);
+    return hits.empty() ? Hit{} : hits.front();
+}
+
+void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f, std::vector<Collider*>& out) {
+    out.clear();
+    syncTransforms();
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+    auto cb = queryFn([&](b2Fixture* fx) {
+        ColliderRecord* r = colliderOf(fx);
+        if (!r || !filterAccepts(*r, f)) return true;
+        for (int i = 0; i < fx->GetShape()->GetChildCount(); ++i)
+            if (b2TestOverlap(&shape, 0, fx->GetShape(), i, xf, fx->GetBody()->GetTransform())) {
+                out.push_back(r->collider);
+                break;
+            }
+        return true;
+    });
+    world_->QueryAABB(&cb, box);
+    sortedUnique(out);
+}
+
+void PhysicsWorld::overlapPoint(Vec2 p, const QueryFilter& f, std::vector<Collider*>& out) {
+    out.clear();
+    syncTransforms();
+    b2AABB box;
+    box.lowerBound = toB2(p) - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = toB2(p) + b2Vec2(1e-4f, 1e-4f);
+    auto cb = queryFn([&](b2Fixture* fx) {
+        ColliderRecord* r = colliderOf(fx);
+        if (r && filterAccepts(*r, f) && fx->TestPoint(toB2(p))) out.push_back(r->collider);
+        return true;
+    });
+    world_->QueryAABB(&cb, box);
+    sortedUnique(out);
+}
+
+void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist, const QueryFilter& f,
+                             std::vector<Hit>& out) {
+    out.clear();
+    syncTransforms();
+    Vec2 d = dir.normalised();
+    if (d.sqrLength() == 0 || !(dist >= 0)) return;
+    dist = std::min(dist, 1e6f);
+    b2Vec2 translation = toB2(d * dist);
+    b2AABB a, b;
+    shape.ComputeAABB(&a, xf, 0);
+    b2Transform moved = xf;
+    moved.p += translation;
+    shape.ComputeAABB(&b, moved, 0);
+    a.Combine(b);
+    b2DistanceProxy self;
+    self.Set(&shape, 0);
+    auto cb = queryFn([&](b2Fixture* fx) {
+        ColliderRecord* r = colliderOf(fx);
+        if (!r || !filterAccepts(*r, f)) return true;
+        for (int i = 0; i < fx->GetShape()->GetChildCount(); ++i) {
+            b2ShapeCastInput in;
+            in.proxyA.Set(fx->GetShape(), i);
+            in.proxyB = self;
+            in.transformA = fx->GetBody()->GetTransform();
+            in.transformB = xf;
+            in.translationB = translation;
+            b2ShapeCastOutput res;
+            if (!b2ShapeCast(&res, &in)) continue;
+            float distance = res.lambda * dist;
+            Vec2 n = fromB2(res.normal);
+            if (Vec2::dot(n, d) > 0) n = -n;
+            auto it = std::find_if(out.begin(), out.end(), [&](const Hit& h) { return h.collider == r->collider; });
+            if (it != out.end()) {
+                if (distance < it->distance) {
+                    it->distance = distance;
+                    it->fraction = res.lambda;
+                    it->point = fromB2(res.point);
+                    it->normal = n;
+                }
+                continue;
+            }
+            Hit h;
+            h.collider = r->collider;
+            h.object = &r->collider->object();
+            h.body = r->host ? r->host->body : nullptr;
+            h.point = fromB2(res.point);
+            h.normal = n;
+            h.fraction = res.lambda;
+            h.distance = distance;
+            h.isTrigger = r->trigger;
+            out.push_back(h);
+        }
+        return true;
+    });
+    world_->QueryAABB(&cb, a);
+    std::sort(out.begin(), out.end(), [](const Hit& x, const Hit& y) {
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return x.collider->orderKey() < y.collider->orderKey();
+    });
+}
+
+} // namespace engine::detail

@@ -1,0 +1,165 @@
+#pragma once
+// The Box2D world behind the physics service: records of bodies, colliders and joints, the step with its
+// transform sync and write-back, the contact listener and filter, and the queries. Private.
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/detail/contact_book.hpp"
+#include "engine/physics/detail/records.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/hit.hpp"
+
+namespace engine {
+class Application;
+class Buoyancy;
+class OneWayPlatform;
+class SurfaceDrive;
+class World;
+} // namespace engine
+
+namespace engine::detail {
+
+class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+public:
+    explicit PhysicsWorld(Application& app);
+    ~PhysicsWorld() override;
+
+    Application& app() const { return app_; }
+    World& world() const;
+    b2World& b2() { return *world_; }
+    ContactBook& contacts() { return contacts_; }
+
+    // --- Components entering and leaving ---
+    void addBody(Body& body);
+    void removeBody(Body& body);
+    void bodySettingsChanged(Body& body);
+    // Joints whose partner this body was stay inactive until given a new partner.
+    void partnerGone(Body& body);
+    void refreshCollider(Collider& c);
+    void removeCollider(Collider& c, bool silent);
+    void colliderDestroyed(Collider& c);
+    void colliderGeometryChanged(Collider& c);
+    void colliderTriggerChanged(Collider& c);
+    void addJoint(Joint& j);
+    void removeJoint(Joint& j);
+    void jointChanged(Joint& j);
+    void addEffector(OneWayPlatform& e);
+    void removeEffector(OneWayPlatform& e);
+    void addEffector(SurfaceDrive& e);
+    void removeEffector(SurfaceDrive& e);
+    void addEffector(Buoyancy& e);
+    void removeEffector(Buoyancy& e);
+
+    // --- Module hooks ---
+    void step(float dt);
+    void objectActiveChanged(Object& o);
+    void objectDestroyRequested(Object& o);
+    void objectDestroying(Object& o);
+    void objectParentChanged(Object& o);
+    void objectLayerChanged(Object& o);
+    void teardown();
+
+    // --- Pairs ---
+    void ignorePair(Collider& a, Collider& b, bool on);
+    bool pairIgnored(const Collider& a, const Collider& b) const;
+    bool pairAllowed(const Collider& a, const Collider& b) const;
+    void refilterAll();
+
+    // --- Queries ---
+    void syncTransforms();
+    Hit rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f);
+    void rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f, std::vector<Hit>& out);
+    void overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f, std::vector<Collider*>& out);
+    void overlapPoint(Vec2 p, const QueryFilter& f, std::vector<Collider*>& out);
+    void shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist, const QueryFilter& f,
+                   std::vector<Hit>& out);
+
+    // --- Reading records ---
+    BodyRecord* recordOf(const Body& b) const;
+    ColliderRecord* recordOf(const Collider& c) const;
+    Body* hostOf(const Collider& c) const;
+    Bounds boundsOf(const Collider& c) const;
+    bool containsPoint(const Collider& c, Vec2 p) const;
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    Vec2 gravity() const;
+    void setGravity(Vec2 g);
+    float restingSnap = 1e-3f;
+
+    // --- Box2D callbacks ---
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+    static ColliderRecord* colliderOf(const b2Fixture* f) {
+        return reinterpret_cast<ColliderRecord*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+    }
+
+private:
+    friend class engine::detail::ContactBook;
+
+    BodyRecord* findHost(const Collider& c, const Body* excluding) const;
+    void attach(ColliderRecord& r, BodyRecord* host);
+    void detach(ColliderRecord& r);
+    void buildFixtures(ColliderRecord& r);
+    void destroyFixtures(ColliderRecord& r);
+    void rehostSubtree(Object& root, const Body* excluding);
+    void destroyBodyRecord(BodyRecord& r);
+    void applyMass(BodyRecord& r);
+    void applyBodySettings(BodyRecord& r);
+    void applyMaterial(ColliderRecord& r);
+    void filterChanged(ColliderRecord& r);
+    void syncBody(BodyRecord& r);
+    void syncImplicit(ColliderRecord& r);
+    void checkColliderPose(ColliderRecord& r);
+    void writeBack(BodyRecord& r);
+    void snapResting(BodyRecord& r);
+    void updateJoints();
+    void createJoint(JointRecord& j);
+    void destroyJoint(JointRecord& j);
+    void applySurfaceDrives();
+    void applyBuoyancy();
+    void collectPairs(std::vector<PairState>& out);
+    void detectLayerPairs(std::vector<PairState>& out);
+    void sortBodies();
+    bool filterAccepts(const ColliderRecord& r, const QueryFilter& f) const;
+    std::vector<Collider*>& sortedUnique(std::vector<Collider*>& v) const;
+
+    Application& app_;
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr; // the world end of joints without a partner
+    ContactBook contacts_;
+
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;     // creation order of the records
+    std::vector<BodyRecord*> bodyOrder_;                  // parents first
+    bool bodyOrderDirty_ = true;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<JointRecord>> joints_;
+    bool jointsDirty_ = false;
+    std::vector<OneWayPlatform*> oneWays_;
+    std::vector<SurfaceDrive*> drives_;
+    std::vector<Buoyancy*> fluids_;
+    std::vector<PairKey> ignored_; // sorted
+
+    // Step scratch.
+    struct PreSolved {
+        b2Contact* contact;
+        b2Vec2 relVel; // v(B) − v(A) when the contact began, before the solver
+    };
+    std::vector<PreSolved> preSolved_;
+    std::unordered_map<const b2Contact*, bool> oneWaySolid_; // looked up only, never iterated
+    std::vector<PairState> current_;
+    std::vector<ColliderRecord*> dirtyColliders_;
+    std::vector<b2Body*> drivenScratch_;
+    float stepDt_ = 0.02f;
+    bool materialsChanged_ = false;
+};
+
+} // namespace engine::detail

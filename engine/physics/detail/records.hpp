@@ -1,0 +1,75 @@
+#pragma once
+// The simulation's side of bodies, colliders and joints. Private to the physics module.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/vec.hpp"
+
+namespace engine {
+class Body;
+class Collider;
+class Joint;
+class Object;
+class OneWayPlatform;
+} // namespace engine
+
+namespace engine::detail {
+
+struct ColliderRecord;
+
+// Where the simulation last put (or found) an object, to notice writes by code.
+struct PoseMark {
+    uint64_t versions = ~0ull; // sum of transform versions up the parent chain
+    Vec3 position{};
+    Quat rotation{};
+};
+
+struct BodyRecord {
+    Body* body = nullptr;
+    b2Body* b2 = nullptr;
+    PoseMark mark;
+    float lastAngle = 0; // radians, as last written to the object
+    std::vector<ColliderRecord*> colliders;
+    int depth = 0;
+    // Kinematic move-to and turn-to for the next step.
+    bool hasMove = false, hasTurn = false;
+    b2Vec2 moveTarget{0, 0};
+    float turnTarget = 0;
+    b2Vec2 savedVelocity{0, 0};
+    float savedAngular = 0;
+    // Coordinates of frozen axes, taken before each step.
+    b2Vec2 frozenPosition{0, 0};
+    float frozenAngle = 0;
+    bool massDirty = true;
+};
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    BodyRecord* host = nullptr;   // the body it belongs to, or none
+    b2Body* ownStatic = nullptr;  // the implicit static body of a collider without one
+    PoseMark mark;                // of the implicit body
+    std::vector<b2Fixture*> fixtures;
+    // Geometry the pieces were built from.
+    Vec3 scale{1, 1, 1};
+    uint64_t relativeVersions = ~0ull; // transform versions between the collider's object and the body's
+    Vec3 relPosition{};
+    Quat relRotation{};
+    float friction = -1, bounce = -1;
+    bool trigger = false;
+    bool dirty = true;
+    OneWayPlatform* oneWay = nullptr;
+
+    b2Body* b2() const;
+};
+
+struct JointRecord {
+    Joint* joint = nullptr;
+    b2Joint* b2 = nullptr;
+    BodyRecord* own = nullptr;
+    BodyRecord* partner = nullptr;
+    bool dirty = true;
+};
+
+} // namespace engine::detail

@@ -1,0 +1,165 @@
+#include "engine/physics/physics.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/application.hpp"
+#include "engine/core/mathf.hpp"
+#include "engine/physics/detail/physics_world.hpp"
+
+namespace engine {
+
+Physics::Physics(Application& app) : world_(std::make_unique<detail::PhysicsWorld>(app)) {}
+Physics::~Physics() = default;
+
+Physics& physics() { return Application::current().module<Physics>(); }
+
+void Physics::simulateStep() {
+    world_->step(static_cast<float>(world_->app().clock().fixedStep()));
+}
+void Physics::activeChanged(Object& object, bool) { world_->objectActiveChanged(object); }
+void Physics::destroyRequested(Object& object) { world_->objectDestroyRequested(object); }
+void Physics::objectDestroying(Object& object) { world_->objectDestroying(object); }
+void Physics::parentChanged(Object& object) { world_->objectParentChanged(object); }
+void Physics::layerChanged(Object& object) { world_->objectLayerChanged(object); }
+void Physics::sceneTeardown() { world_->teardown(); }
+
+Vec2 Physics::gravity() const { return world_->gravity(); }
+void Physics::setGravity(Vec2 g) { world_->setGravity(g); }
+float Physics::restingSnap() const { return world_->restingSnap; }
+void Physics::setRestingSnap(float s) { world_->restingSnap = std::max(0.0f, s); }
+
+void Physics::ignorePair(Collider& a, Collider& b, bool on) { world_->ignorePair(a, b, on); }
+bool Physics::pairIgnored(const Collider& a, const Collider& b) const { return world_->pairIgnored(a, b); }
+void Physics::refilterAll() { world_->refilterAll(); }
+
+Hit Physics::rayFirst(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
+    return world_->rayFirst(origin, direction, distance, filter);
+}
+Hit Physics::lineFirst(Vec2 from, Vec2 to, QueryFilter filter) {
+    return world_->rayFirst(from, to - from, (to - from).length(), filter);
+}
+std::vector<Hit> Physics::rayAll(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
+    std::vector<Hit> out;
+    world_->rayAll(origin, direction, distance, filter, out);
+    return out;
+}
+std::vector<Hit> Physics::lineAll(Vec2 from, Vec2 to, QueryFilter filter) {
+    return rayAll(from, to - from, (to - from).length(), filter);
+}
+
+namespace {
+b2CircleShape circleShape(float r) {
+    b2CircleShape c;
+    c.m_radius = std::max(r, 1e-4f);
+    return c;
+}
+b2PolygonShape boxShape(Vec2 size) {
+    b2PolygonShape p;
+    p.SetAsBox(std::max(std::abs(size.x) * 0.5f, 1e-3f), std::max(std::abs(size.y) * 0.5f, 1e-3f));
+    return p;
+}
+b2Transform xfAt(Vec2 c, float angleDeg) { return b2Transform(b2Vec2(c.x, c.y), b2Rot(angleDeg * mathf::deg2rad)); }
+} // namespace
+
+bool Physics::circleAny(Vec2 centre, float radius, QueryFilter filter) { return circleFirst(centre, radius, filter) != nullptr; }
+
+Collider* Physics::circleFirst(Vec2 centre, float radius, QueryFilter filter) {
+    auto all = circleAll(centre, radius, filter);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider*> Physics::circleAll(Vec2 centre, float radius, QueryFilter filter) {
+    std::vector<Collider*> out;
+    b2CircleShape c = circleShape(radius);
+    world_->overlap(c, xfAt(centre, 0), filter, out);
+    return out;
+}
+
+int Physics::circleInto(Vec2 centre, float radius, QueryFilter filter, std::span<Collider*> buffer) {
+    auto all = circleAll(centre, radius, filter);
+    size_t n = std::min(all.size(), buffer.size());
+    std::copy_n(all.begin(), n, buffer.begin());
+    return static_cast<int>(n);
+}
+
+Collider* Physics::pointFirst(Vec2 point, QueryFilter filter) {
+    auto all = pointAll(point, filter);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider*> Physics::pointAll(Vec2 point, QueryFilter filter) {
+    std::vector<Collider*> out;
+    world_->overlapPoint(point, filter, out);
+    return out;
+}
+
+Collider* Physics::boxFirst(Vec2 centre, Vec2 size, float angleDeg, QueryFilter filter) {
+    auto all = boxAll(centre, size, angleDeg, filter);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider*> Physics::boxAll(Vec2 centre, Vec2 size, float angleDeg, QueryFilter filter) {
+    std::vector<Collider*> out;
+    b2PolygonShape box = boxShape(size);
+    world_->overlap(box, xfAt(centre, angleDeg), filter, out);
+    return out;
+}
+
+std::vector<Collider*> Physics::capsuleAll(Vec2 centre, Vec2 size, bool vertical, float angleDeg, QueryFilter filter) {
+    float across = std::abs(vertical ? size.x : size.y);
+    float along = std::abs(vertical ? size.y : size.x);
+    float r = across * 0.5f;
+    float half = std::max(0.0f, along * 0.5f - r);
+    b2Rot rot(angleDeg * mathf::deg2rad);
+    b2Vec2 axis = b2Mul(rot, vertical ? b2Vec2(0, 1) : b2Vec2(1, 0));
+    std::vector<Collider*> out, part;
+    b2CircleShape c = circleShape(r);
+    for (float s : {1.0f, -1.0f}) {
+        b2Transform xf(b2Vec2(centre.x, centre.y) + (s * half) * axis, rot);
+        world_->overlap(c, xf, filter, part);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    if (half > 0) {
+        b2PolygonShape box = boxShape(vertical ? Vec2{across, 2 * half} : Vec2{2 * half, across});
+        world_->overlap(box, xfAt(centre, angleDeg), filter, part);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->orderKey() < b->orderKey(); });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+Collider* Physics::capsuleFirst(Vec2 centre, Vec2 size, bool vertical, float angleDeg, QueryFilter filter) {
+    auto all = capsuleAll(centre, size, vertical, angleDeg, filter);
+    return all.empty() ? nullptr : all.front();
+}
+
+Hit Physics::circleCast(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter) {
+    auto all = circleCastAll(origin, radius, direction, distance, filter);
+    return all.empty() ? Hit{} : all.front();
+}
+
+std::vector<Hit> Physics::circleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter) {
+    std::vector<Hit> out;
+    b2CircleShape c = circleShape(radius);
+    world_->shapeCast(c, xfAt(origin, 0), direction, distance, filter, out);
+    return out;
+}
+
+Hit Physics::boxCast(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, QueryFilter filter) {
+    auto all = boxCastAll(origin, size, angleDeg, direction, distance, filter);
+    return all.empty() ? Hit{} : all.front();
+}
+
+std::vector<Hit> Physics::boxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, QueryFilter filter) {
+    std::vector<Hit> out;
+    b2PolygonShape box = boxShape(size);
+    world_->shapeCast(box, xfAt(origin, angleDeg), direction, distance, filter, out);
+    return out;
+}
+
+int Physics::bodyCount() const { return world_->bodyCount(); }
+int Physics::touchingPairCount() const { return static_cast<int>(world_->contacts().pairs().size()); }
+
+} // namespace engine

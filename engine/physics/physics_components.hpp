@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the physics component classes with the component registry (idempotent).
+void registerPhysicsComponents();
+
+} // namespace engine

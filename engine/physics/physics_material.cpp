@@ -1,0 +1,13 @@
+#include "engine/physics/physics_material.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+PhysicsMaterial::PhysicsMaterial(float friction, float bounce, std::string name)
+    : friction_(std::max(0.0f, friction)), bounce_(std::max(0.0f, bounce)), name_(std::move(name)) {}
+
+void PhysicsMaterial::setFriction(float f) { friction_ = std::max(0.0f, f); }
+void PhysicsMaterial::setBounce(float b) { bounce_ = std::max(0.0f, b); }
+
+} // namespace engine

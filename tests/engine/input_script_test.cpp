@@ -1,0 +1,123 @@
+#include <filesystem>
+#include <fstream>
+
+#include "input_kit.hpp"
+
+namespace enginetest {
+namespace {
+
+using InputScriptTest = InputTest;
+
+TEST_F(InputScriptTest, TextEventsLandOnTheirFrames) {
+    ASSERT_TRUE(script.loadText(R"(# a short run
+2 press space
+2 connect
+3 press <Gamepad>/buttonSouth   # to the pad connected on frame 2
+3 stick 0.5 -0.25
+4 stick <Gamepad>/rightStick 1 0
+4 value <Gamepad>/leftTrigger 0.4
+5 touch down 1 100 200
+6 touch move 1 110 210
+7 touch up 1
+7 release space
+8 pointer 300 400
+8 press <Mouse>/leftButton
+9 disconnect 1
+)",
+                                "run.txt"));
+    std::vector<std::string> seen;
+    for (int f = 1; f <= 9; ++f) {
+        app.frame();
+        const engine::Gamepad* pad = input.findGamepad("Scripted Gamepad 1");
+        std::string s;
+        s += input.keyboard().held("space") ? "space " : "";
+        if (pad) {
+            s += "pad ";
+            s += pad->pressed(engine::controls::ButtonSouth) ? "south " : "";
+            s += pad->leftStick() == engine::Vec2(0.5f, -0.25f) ? "stick " : "";
+            s += pad->rightStick() == engine::Vec2(1, 0) ? "right " : "";
+            s += pad->value(engine::controls::LeftTrigger) == 0.4f ? "trigger " : "";
+        }
+        if (const engine::Finger* finger = input.touch().findBySource(1))
+            s += "finger " + std::to_string(static_cast<int>(finger->screenPosition.x)) + " ";
+        s += input.pointer().held() ? "click " : "";
+        seen.push_back(s);
+    }
+    const std::vector<std::string> expected = {
+        "",
+        "space pad ",
+        "space pad south stick ",
+        "space pad south stick right trigger ",
+        "space pad south stick right trigger finger 100 ",
+        "space pad south stick right trigger finger 110 ",
+        "pad south stick right trigger ",
+        "pad south stick right trigger click ",
+        "click ",
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(input.pointer().position(), engine::Vec2(300, 400));
+    EXPECT_FALSE(input.virtualGamepad().pressed(engine::controls::ButtonSouth));
+}
+
+TEST_F(InputScriptTest, PadEventsWithoutAScriptedPadGoToTheVirtualOne) {
+    script.press(next(), "<Gamepad>/start");
+    app.frame();
+    EXPECT_TRUE(input.virtualGamepad().pressed(engine::controls::Start));
+}
+
+TEST(InputScriptParse, MalformedLinesNameTheLineAndTheFault) {
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
+    const std::vector<Case> cases = {
+        {"1 press space\nx press space", "line 2: expected a frame number"},
+        {"0 press space", "line 1: frames count from 1"},
+        {"5", "missing the command"},
+        {"5 jump", "unknown command 'jump'"},
+        {"5 press", "expected 'press <key or control path>'"},
+        {"5 press hyperKey", "unknown key or control 'hyperKey'"},
+        {"5 press <Gamepad>/buttonFoo", "unknown key or control '<Gamepad>/buttonFoo'"},
+        {"5 release space extra", "expected 'release"},
+        {"5 value <Gamepad>/leftTrigger lots", "'lots' is not a number"},
+        {"5 stick 1", "expected 'stick [<control path>] <x> <y>'"},
+        {"5 stick <Gamepad>/buttonSouth 1 0", "is not a stick"},
+        {"5 stick one 0", "two numbers"},
+        {"5 touch poke 1 2 3", "unknown touch phase 'poke'"},
+        {"5 touch down a 2 3", "'a' is not a touch id"},
+        {"5 touch down 1 2", "position as two numbers"},
+        {"5 pointer 1", "expected 'pointer <x> <y>'"},
+        {"5 disconnect zero", "not a pad number"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto events = engine::ScriptedInput::parse(c.text, "bad.txt", error);
+        EXPECT_FALSE(events.has_value()) << c.text;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.text << " -> " << error;
+        EXPECT_EQ(error.rfind("bad.txt line ", 0), 0u) << error;
+    }
+}
+
+TEST_F(InputScriptTest, MalformedScriptQueuesNothingAndLogs) {
+    engine::LogCapture log;
+    EXPECT_FALSE(script.loadText("1 press space\n2 press nothing", "s.txt"));
+    EXPECT_EQ(script.pending(), 0u);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "s.txt line 2"));
+    EXPECT_FALSE(script.loadFile("/nonexistent/input.txt"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot read"));
+}
+
+TEST_F(InputScriptTest, LoadsFromAFileAndKeepsSameFrameOrder) {
+    auto file = std::filesystem::temp_directory_path() / "platformer_input_script_test.txt";
+    {
+        std::ofstream out(file);
+        out << "3 release space\r\n2 press space\r\n3 press space\r\n"; // out of order; CRLF lines
+    }
+    ASSERT_TRUE(script.loadFile(file));
+    std::filesystem::remove(file);
+    app.frames(3);
+    EXPECT_TRUE(input.keyboard().held("space")); // frame 3: release then press, in file order
+}
+
+} // namespace
+} // namespace enginetest
