@@ -3,7 +3,7 @@ PACKAGES := g++ cmake ninja-build libbox2d-dev libpugixml-dev nlohmann-json3-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build test demo bench sanitize clean
+.PHONY: deps build test demo bench sanitize fuzz clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -34,5 +34,20 @@ bench: deps
 	cmake --build build-release -j $(JOBS)
 	for b in build-release/bench_*; do $$b; done
 
+# libFuzzer targets for the readers of outside bytes, each run for FUZZ_SECONDS on a copy of its seeds
+# (new finds go to build-fuzz/corpus, crashes to build-fuzz/crashes). Needs clang.
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS := fuzz_scene_json fuzz_binary_record fuzz_preferences fuzz_xml
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DPLATFORMER_FUZZ=ON -DPLATFORMER_WERROR=OFF -DPLATFORMER_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	mkdir -p build-fuzz/crashes
+	set -e; for t in $(FUZZ_TARGETS); do \
+		name=$${t#fuzz_}; mkdir -p build-fuzz/corpus/$$name; \
+		./build-fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
+			-artifact_prefix=build-fuzz/crashes/$$name- build-fuzz/corpus/$$name fuzz/corpus/$$name; \
+	done
+
 clean:
-	rm -rf build build-asan build-release
+	rm -rf build build-asan build-release build-fuzz

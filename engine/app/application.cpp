@@ -2,6 +2,8 @@
 
 #include "engine/app/engine_components.hpp"
 #include "engine/core/log.hpp"
+#include "engine/camera/camera_driver.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/core/project.hpp"
 #include "engine/core/random.hpp"
@@ -28,6 +30,11 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
     Random::global().seed(settings_.seed);
     registerEngineComponents();
     installEngineModules(*this);
+    // Cameras look ahead along the velocity of the body that carries their target.
+    module<CameraDriver>().setVelocitySource([](const Object& target) -> std::optional<Vec2> {
+        if (const Body* b = target.findInParents<Body>()) return b->velocity();
+        return std::nullopt;
+    });
     // The quality level is the engine's own setting, kept with the preferences when a data folder is given.
     if (!settings_.dataFolder.empty()) module<Quality>().usePreferences(&prefs());
 }

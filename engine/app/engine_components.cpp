@@ -1,5 +1,8 @@
 #include "engine/app/engine_components.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/anim_controller.hpp"
@@ -16,6 +19,7 @@
 #include "engine/input/input_set.hpp"
 #include "engine/nav/nav_components.hpp"
 #include "engine/physics/physics_components.hpp"
+#include "engine/physics/physics_material.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/render_components.hpp"
 #include "engine/render/sprite.hpp"
@@ -67,6 +71,26 @@ void registerAssetLoaders() {
     Resources::registerLoader<Material>({".json"}, [](const std::string& text, const std::string& path) {
         auto j = parseJson(text, path);
         return j ? Material::fromJson(lastSegment(path), *j) : std::shared_ptr<Material>();
+    });
+    // {"friction": 0.4, "bounce": 0}; a member left out, or not a number, keeps the default.
+    Resources::registerLoader<PhysicsMaterial>({".json"}, [](const std::string& text, const std::string& path) {
+        auto j = parseJson(text, path);
+        if (!j || !j->is_object()) {
+            if (j) log::error("Physics material '" + path + "': expected an object");
+            return std::shared_ptr<PhysicsMaterial>();
+        }
+        auto number = [&](const char* key, float fallback) {
+            auto it = j->find(key);
+            if (it == j->end()) return fallback;
+            if (it->is_number()) {
+                double v = it->get<double>();
+                if (std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+            }
+            log::error("Physics material '" + path + "' " + key + ": expected a finite number; default kept");
+            return fallback;
+        };
+        return PhysicsMaterial::make(number("friction", PhysicsMaterial::defaultFriction),
+                                     number("bounce", PhysicsMaterial::defaultBounce), lastSegment(path));
     });
     Resources::registerLoader<InputSet>({".json"}, [](const std::string& text, const std::string& path) {
         try {

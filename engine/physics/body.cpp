@@ -4,6 +4,7 @@
 
 #include "engine/app/application.hpp"
 #include "engine/core/mathf.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/physics/detail/physics_world.hpp"
 #include "engine/physics/physics.hpp"
 
@@ -160,6 +161,7 @@ void Body::describe(TypeBuilder<Body>& t) {
     t.field("kinematicContacts", &Body::kinematicContacts_);
     t.field("velocity", &Body::velocity_);
     t.field("angularVelocity", &Body::angularVelocity_);
+    t.field("material", &Body::material_);
 }
 
 } // namespace engine

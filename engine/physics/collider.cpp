@@ -1,6 +1,7 @@
 #include "engine/physics/collider.hpp"
 
 #include "engine/app/application.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/physics/detail/physics_world.hpp"
 #include "engine/physics/physics.hpp"
 
@@ -8,6 +9,11 @@ namespace engine {
 namespace {
 detail::PhysicsWorld& sim(const Component& c) { return c.app().module<Physics>().impl(); }
 } // namespace
+
+void Collider::describeMaterial(TypeInfo& info) {
+    info.fields.push_back({"material", &FieldTraits<std::shared_ptr<PhysicsMaterial>>::type(),
+                           [](Component& c) -> void* { return &static_cast<Collider&>(c).material_; }});
+}
 
 void Collider::setTrigger(bool trigger) {
     if (trigger == isTrigger_) return;

@@ -71,7 +71,10 @@ protected:
     static void describeCommon(TypeBuilder<T>& t) {
         t.template field<bool>("isTrigger", &T::isTrigger_);
         t.template field<Vec2>("offset", &T::offset_);
+        describeMaterial(t.info());
     }
+    // The material field, listed out of line so that this header needs no data-layer parts.
+    static void describeMaterial(TypeInfo& info);
     // The outline changed: the pieces are rebuilt before the next step or query.
     void geometryChanged();
 

@@ -445,6 +445,13 @@ void PhysicsWorld::applyMaterial(ColliderRecord& r) {
     for (b2Fixture* f : r.fixtures) {
         f->SetFriction(fr);
         f->SetRestitution(bo);
+        // Contacts that already exist, touching or not yet, mix the new values from now on.
+        for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+            b2Contact* contact = e->contact;
+            if (contact->GetFixtureA() != f && contact->GetFixtureB() != f) continue;
+            contact->ResetFriction();
+            contact->ResetRestitution();
+        }
     }
 }
 

@@ -1,0 +1,68 @@
+// A preferences file from outside: loading any bytes gives a store (maybe empty) without a crash, and
+// what it keeps saves and reloads to the very same file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "engine/core/log.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/storage/preferences.hpp"
+
+namespace {
+
+constexpr std::string_view fileName = "prefs.json";
+
+void quiet(engine::LogLevel, std::string_view) {}
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+std::filesystem::path& folderPath() {
+    static std::filesystem::path p;
+    return p;
+}
+
+void removeFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folderPath(), ec);
+}
+
+engine::DataFolder& folder() {
+    static engine::DataFolder f = [] {
+        engine::DataFolder d;
+        d.setRoot(folderPath());
+        return d;
+    }();
+    return f;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::log::setSink(&quiet);
+    folderPath() = std::filesystem::temp_directory_path() / ("platformer_fuzz_prefs_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folderPath());
+    std::atexit(&removeFolder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    check(folder().write(fileName, std::string_view(reinterpret_cast<const char*>(data), size)));
+    engine::Preferences prefs(folder(), std::string(fileName));
+    (void)prefs.readInt("volume");
+    (void)prefs.readFloat("volume");
+    (void)prefs.readString("volume");
+
+    check(prefs.save());
+    const auto first = folder().read(fileName);
+    check(first.has_value());
+    check(prefs.load());
+    check(prefs.save());
+    check(folder().read(fileName) == first);
+    return 0;
+}

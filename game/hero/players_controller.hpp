@@ -1,0 +1,344 @@
+#pragma once
+// The hero's controller: one component that survives scene loads, binds again to each scene's managers
+// and to whichever hero body exists, reads the player's input and drives that body every physics step.
+// One class over several sources by concern: the core and the step (players_controller.cpp), input
+// (players_controller_input.cpp), ground movement (players_controller_movement.cpp) and jumps
+// (players_controller_jumps.cpp). Operations of the hero's other abilities are declared here and do
+// nothing until those abilities land.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/anim/anim_controller.hpp"
+#include "engine/anim/state_animator.hpp"
+#include "engine/camera/shake_emitter.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/vec.hpp"
+#include "engine/data/template_ref.hpp"
+#include "engine/input/action_event.hpp"
+#include "engine/input/player_controls.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/hinge.hpp"
+#include "engine/physics/hit.hpp"
+#include "engine/physics/physics_material.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image_view.hpp"
+
+namespace game {
+
+class CameraScript;
+class FloatingJoyStick;
+class GameManager;
+class GlobalVarsInGame;
+class PlayerOneScript;
+class ShieldColliderActivator;
+class SoundManager;
+class WeaponController;
+
+class PlayersController : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<PlayersController>& t);
+
+    // The single live controller; empty until the first controller starts.
+    static inline engine::Ref<PlayersController> inst;
+
+    // --- Bindings to the scene, refreshed on every scene load ---
+    engine::SceneInfo scene;
+    engine::Ref<CameraScript> cameraScript;
+    engine::Ref<GlobalVarsInGame> globalvars;
+    engine::Ref<GameManager> gM;
+    engine::Ref<WeaponController> wP;
+    engine::Ref<SoundManager> soundManager;
+    engine::Ref<engine::ShakeEmitter> ImpulseSource;
+
+    // --- Bindings to the current hero body, refreshed whenever the body is gone ---
+    engine::Ref<engine::Object> playerOne;
+    engine::Ref<PlayerOneScript> pOneScript;
+    engine::Ref<engine::Body> rB;
+    engine::Ref<engine::StateAnimator> animator;
+    engine::Ref<engine::CapsuleCollider> cc;
+    float ccXOriginalSize = 0;
+    engine::Ref<engine::Hinge> hj;
+    float startingGravity = 1;
+    engine::Ref<engine::Object> groundCheck;
+    engine::Ref<engine::Object> attackPoint;
+    engine::Ref<engine::Object> waterHeadCheck;
+    engine::Ref<ShieldColliderActivator> shieldColliderActivator;
+    engine::Ref<FloatingJoyStick> fJoystick;
+
+    // --- Attack contact filter ---
+    engine::QueryFilter contactFilter;
+    engine::LayerMask AllMask;
+
+    // --- Tuning of the class itself (scene-set ones listed in describe) ---
+    std::string missSound = "hitMiss";
+    float attackRange = 0.5f;
+    std::array<engine::Collider*, 10> hitBuffer{};
+    float attackRate = 2.5f;
+    int playerLayer = 10;
+    int ropeLayer = 21;
+    float pushRopeForce = 20;
+    float timeBetweenSteps = 0.1f;
+    float _jumpGliderCooldownTime = 1;
+    float holdThreshold = 0.3f;
+    static constexpr float stuckThreshold = 0.00001f;
+    static constexpr float stuckTime = 1;
+
+    // --- Copied from the scene's PlayersControllerSerializeFields on every load ---
+    engine::Ref<engine::Canvas> itemsMenuCanvas;
+    engine::Ref<engine::Canvas> radialItemsMenuCanvas;
+    float itemMenuTimeToShow = 0;
+    engine::TemplateRef trueDeadSkull;
+    engine::TemplateRef deadBubbles;
+    engine::Ref<engine::Object> skipping;
+    engine::Ref<engine::ImageView> SkippingBarFill;
+    float skipIntroTimerLimit = 0;
+    std::shared_ptr<engine::AnimController> bowAttackAnimator;
+    std::shared_ptr<engine::AnimController> bowAttackAnimatorNude;
+    std::string bowHit;
+    std::string bowHitWalking;
+    engine::TemplateRef dust;
+    engine::TemplateRef dustBubles;
+    engine::TemplateRef electroSmoke;
+    std::shared_ptr<engine::PhysicsMaterial> noFriction;
+    std::shared_ptr<engine::PhysicsMaterial> fullFriction;
+    engine::TemplateRef impact1;
+    engine::TemplateRef impact2;
+    engine::TemplateRef impact3;
+    engine::TemplateRef fallingSword;
+    engine::TemplateRef fallingBow;
+    engine::TemplateRef fallingTorch;
+    engine::TemplateRef fallingHammer;
+    engine::TemplateRef fallingShield;
+
+    // --- Input state ---
+    engine::Ref<engine::PlayerControls> playerInput;
+    bool playerInputEnabled = false;
+    engine::Vec2 inputVector;
+    float jumpReadVal = 0;
+    float xInput = 0;
+    float yInput = 0;
+    float accelerationRate = 5;
+    bool facingRight = false;
+    bool isrunning = false;
+    bool runningSoundOnce = false;
+    float movementSpeed = 0;
+    float walkSpeed = 0;
+    float runningSpeed = 0;
+    float grabbingSpeed = 0;
+
+    // --- Ground movement, slopes, teetering, looking, freezing ---
+    float groundCheckRadius = 0;
+    float originalCheckRadius = 0;
+    engine::LayerMask whatIsGround;
+    engine::LayerMask whatIsSlope;
+    float slopeCheckDistance = 0;
+    float maxSlopeAngleVert = 0;
+    engine::Vec2 boxColliderSize;
+    bool isGrounded = false;
+    bool isOnSlope = false;
+    bool canWalkOnSlope = false;
+    float slopeDownAngle = 0;
+    float lastSlopeAngle = 0;
+    engine::Vec2 slopeNormalPerp;
+    bool justLanded = false;
+    bool obstacleInFront = false;
+    bool canGrab = false;
+    engine::Ref<engine::Object> attachedTo;
+    float lastVelocityY = 0;
+    float stuckCheckTimer = 0;
+    bool isStuck = false;
+    bool isFalling = false;
+    bool duck = false;
+    bool lookingUp = false;
+    bool lookingDown = false;
+    float timePressingDirection = 0;
+    bool centerCamera = false;
+    bool lookedAround = false;
+    bool moved = false;
+    bool movedByArrow = false;
+    engine::Vec2 newVelocity;
+    float fallingDistance = 0;
+    float distanceUpwards = 0;
+
+    // --- Jumps and air states ---
+    float jumpForce = 0;
+    float jumpForceOnTrolley = 0;
+    float jumpBufferTime = 0.1f;
+    float jumpBufferCounter = 0;
+    float coyoteTime = 0;
+    float coyoteTimeCounter = 0;
+    float jumpingDownBuffer = 0;
+    bool canJump = false;
+    bool isJumping = false;
+    bool isTakingoff = false;
+    bool isOnAir = false;
+    bool isShroomJumping = false;
+    bool hahaOnce = false;
+    bool isJumpingDown = false;
+    bool canjumpDown = false;
+    engine::Ref<engine::Object> platformToJumpDown;
+    engine::Vec2 newForce;
+    engine::Ref<engine::Body> rBTrolley;
+
+    // --- Hero state owned by the other abilities, read and written here ---
+    bool isHurt = false;
+    bool onPlatform = false;
+    bool isAttacking = false;
+    float attackDamage = 0;
+    bool isShielding = false;
+    bool shieldEnabled = false;
+    bool isGrabbing = false;
+    bool isLedgeClimbing = false;
+    bool isAttached = false;
+    bool isClimbing = false;
+    bool isLadderAttached = false;
+    bool ladder = false;
+    engine::Ref<engine::Object> disregard;
+    bool isMovingObject = false;
+    bool isMovingCrates = false;
+    bool CanPushNGrab = true;
+    bool isSwimming = false;
+    bool isOnWater = false;
+    bool isOnHangglider = false;
+    bool isGliding = false;
+    bool _isJumpingGliderCooldown = false;
+    float _jumpGliderCooldownTimer = 0;
+    bool isDead = false;
+    bool isElectrified = false;
+    bool goToExit = false;
+
+    // --- Life cycle ---
+    void wake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void begin() override;
+    void physicsStep() override;
+
+    // --- Core ---
+    bool GetIsDead() const { return isDead; }
+    engine::Ref<engine::Body> GetRb() const { return rB; }
+    engine::Ref<engine::Object> GetPlayerOne() const { return playerOne; }
+    void SetHangglider(bool set) { isOnHangglider = set; }
+    bool getHangglider() const { return isOnHangglider; }
+    void GetPlayer();
+    void RestoreAnims();
+    void HandleLayers();
+    // The scene-loaded binding.
+    void OnSceneLoaded(const engine::SceneInfo& loaded);
+
+    // --- Input ---
+    void EnableInGameInput();
+    void DisableInGameInput();
+    void DisableInGameInputButMenus();
+    void EnableInGameInputAfterMenus();
+    void CheckInput();
+    void CheckIfRunning();
+    void CheckIfRunningWebControls();
+    void Actions();
+    void DisableActions();
+    void RunCall(const engine::ActionEvent& context);
+    void StopRunCall(const engine::ActionEvent& context);
+    void StopRunning();
+
+    // --- Ground movement ---
+    void CheckGround();
+    void CheckFallingSimplified();
+    void SlopeCheck();
+    void SlopeCheckVertical(engine::Vec2 checkPos);
+    void ApplyMovement();
+    void RunnningSoundAndDust();
+    void WoobleAtLimit();
+    void MoveCamera();
+    void Freeze();
+    void FreezePlayer();
+    void RestoreMove();
+    engine::Routine RestoreMoveRoutine();
+    void ForceDuck();
+    void RestorePlayerLocalscale();
+
+    // --- Jumps and air states ---
+    void Jump(const engine::ActionEvent& context);
+    void JumpAction();
+    void TopJumping();
+    void StopTheJump();
+    void Landing();
+    void IsDefinitelyJumpingDown();
+    void JumpDowned();
+    void HurtJumping();
+    void StrumpJumping();
+    void DealWithPlayerStuck();
+    void ButtonTest();
+
+    // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
+    // Attacks, shield and bombs.
+    void CheckBombShortCut() {}
+    void shieldingTimes() {}
+    void Attack(const engine::ActionEvent&) {}
+    void CancelBombShortCut(const engine::ActionEvent&) {}
+    void Shield(const engine::ActionEvent&) {}
+    void SwordShortCut(const engine::ActionEvent&) {}
+    // Ledge, ladder and rope.
+    void XtraMoves() {}
+    void CancelLedge() {}
+    void LedgeJumping() {}
+    void MoveOnRopes() {}
+    void Detach(bool /*jump*/) {}
+    void Attach(engine::Body& /*link*/) {}
+    // Push and grab.
+    void DraggingPushNGrabSound() {}
+    void StopPushNGrab() {}
+    void AnimPushNGrab() {}
+    void StopMovingPushNGrab(const engine::ActionEvent&) {}
+    // Swimming, glider and trolley.
+    void GetTrolleyVars() {}
+    void CheckWater() {}
+    void CheckHangGlider() {}
+    void UpdateCooldownGlider() {}
+    void ApplyMovementSwimming() {}
+    void LandingOnTrolley() {}
+    void JumpHangglider() {}
+    void AdjustGravityAtPeak() {}
+    void PreparePlayerToSwim() {}
+    void DetatchHangGlider() {}
+    // Death and level exit.
+    void ExitCompleteLvl() {}
+    void ExitDoor(engine::Object& /*door*/) {}
+    void AnimCompleteLvl() {}
+    void Electrified() {}
+    // Inventory.
+    void ShowHideWeaponOnGrabClimbSwim() {}
+    void CheckCurrentWeapon() {}
+    // Item menus.
+    void CheckRadialMenu() {}
+    void MenuItemsEnableDisable(const engine::ActionEvent&) {}
+    void NextWeapon(const engine::ActionEvent&) {}
+    void PreviousWeapon(const engine::ActionEvent&) {}
+    void OnRightStickMoved(const engine::ActionEvent&) {}
+    void OnRightStickReleased(const engine::ActionEvent&) {}
+    // Pause, pop-up and intro-skip input.
+    void PauseMenu() {}
+    void SkipIntroTimer() {}
+    void CheckTimeScaledActions() {}
+    void MenuSet(const engine::ActionEvent&) {}
+    void ContinuePause(const engine::ActionEvent&) {}
+    void PopUpClose(const engine::ActionEvent&) {}
+
+private:
+    // Creation step 1, also the first step of every scene load.
+    void PrepareInput();
+    // Faces the body right or left by the sign of its local horizontal scale, measured against its parent.
+    void FaceBody(bool right);
+    // The named action of the player-input component's copy; throws naming it when it is missing.
+    engine::InputAction& RequireAction(const char* name) const;
+    void PlaySound(const std::string& name);
+    void SetAnimBool(const char* name, bool value);
+    bool subscribedToLoads_ = false;
+};
+
+} // namespace game

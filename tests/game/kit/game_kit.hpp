@@ -1,0 +1,64 @@
+#pragma once
+// The shared kit of the game tests: one application per test with the game's component classes
+// registered, the game-wide state at its process-start values before and after each test, and small
+// helpers to make objects, templates and frames.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/data/template.hpp"
+#include "engine/data/template_ref.hpp"
+#include "engine/engine.hpp"
+#include "game/flow/global_vars_in_game.hpp"
+
+namespace game {
+void registerComponents();
+}
+
+namespace gamekit {
+
+// Every class-wide field of the game-wide state back to its value at process start.
+inline void resetGlobals() {
+    game::GlobalVarsInGame::resetToDefaults();
+}
+
+inline engine::AppSettings testSettings() {
+    engine::AppSettings s;
+    s.dataRoot = PLATFORMER_DATA_DIR;
+    return s;
+}
+
+inline void registerGameTypes() {
+    static const bool once = (game::registerComponents(), true);
+    (void)once;
+}
+
+// A template built from JSON text (the file format of templates/), without a file.
+inline engine::TemplateRef templateFrom(const std::string& json, const std::string& path = "Test/Inline") {
+    return engine::TemplateRef(std::shared_ptr<const engine::Template>(engine::Template::fromText(json, path)));
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() : app(testSettings()) {
+        registerGameTypes();
+        resetGlobals();
+    }
+    ~GameTest() override { resetGlobals(); }
+
+    engine::World& world() { return app.world(); }
+    engine::Object& make(std::string name, engine::Object* parent = nullptr) {
+        return world().createObject(std::move(name), parent);
+    }
+    // A new object carrying one component of T.
+    template <class T> T& makeWith(std::string name, engine::Object* parent = nullptr) {
+        return make(std::move(name), parent).template add<T>();
+    }
+    void runFrames(int n) { app.frames(n); }
+    void runSeconds(double seconds) { app.runFor(seconds); }
+
+    engine::Application app;
+};
+
+} // namespace gamekit
