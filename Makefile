@@ -27,18 +27,21 @@ sanitize: test
 demo: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-release -j $(JOBS) --target platformer
-	./build-release/platformer --data-dir data
+	rm -rf build-release/demo-save
+	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01.input \
+		--save-dir build-release/demo-save --frames 2300
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-release -j $(JOBS)
 	for b in build-release/bench_*; do $$b; done
 
-# libFuzzer targets for the readers of outside bytes, each run for FUZZ_SECONDS on a copy of its seeds
+# libFuzzer targets for the readers of outside bytes, each run for FUZZ_SECONDS from its seeds in fuzz/corpus
 # (new finds go to build-fuzz/corpus, crashes to build-fuzz/crashes). Needs clang.
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS := fuzz_scene_json fuzz_binary_record fuzz_preferences fuzz_xml
 fuzz: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DPLATFORMER_FUZZ=ON -DPLATFORMER_WERROR=OFF -DPLATFORMER_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)

@@ -13,8 +13,10 @@ bool parseNumber(std::string_view text, T& out) {
 
 const char* usageText() {
     return "usage: platformer [--scene NAME] [--frames N] [--input FILE] [--seed N] [--data-dir DIR]\n"
-           "                  [--save-dir DIR] [--quiet]\n"
-           "Runs the game headless from the shipped data and prints a trace.\n";
+           "                  [--save-dir DIR] [--easy] [--slot 1-3] [--quiet]\n"
+           "Runs the game headless from the shipped data and prints a trace.\n"
+           "--easy plays in easy mode from the start; a run started in a map plays as a new game in\n"
+           "save slot --slot (default 1).\n";
 }
 
 std::optional<ProgramOptions> parseOptions(int argc, char** argv, std::string& error) {
@@ -32,6 +34,17 @@ std::optional<ProgramOptions> parseOptions(int argc, char** argv, std::string& e
             o.help = true;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--easy") {
+            o.easy = true;
+        } else if (arg == "--slot") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (!parseNumber(*v, n) || n < 1 || n > 3) {
+                error = "--slot needs 1, 2 or 3, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.slot = n;
         } else if (arg == "--scene") {
             auto v = value(arg);
             if (!v) return std::nullopt;

@@ -1,25 +1,19 @@
-// The platformer program: runs the scene chain headless from the shipped data and prints a trace of
-// scene loads, log lines and the quit.
+// The platformer program: plays the scene chain headless from the shipped data, with scripted input, and
+// prints the play session's trace: scene loads, the hero's moments, the game's log lines and the quit.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/options.hpp"
-#include "engine/engine.hpp"
-#include "engine/input/input.hpp"
-#include "engine/storage/data_folder.hpp"
-
-namespace game {
-void registerComponents();
-}
+#include "app/play_session.hpp"
 
 namespace {
-uint64_t traceFrame = 0;
+bool quietTrace = false;
 
-void printLine(engine::LogLevel level, std::string_view text) {
-    const char* tag = level == engine::LogLevel::Error ? "error" : level == engine::LogLevel::Warning ? "warning" : "log";
-    std::printf("[%6llu] %s: %.*s\n", static_cast<unsigned long long>(traceFrame), tag, static_cast<int>(text.size()),
-                text.data());
+void printLine(const app::TraceLine& line) {
+    // Quiet keeps only the program's own summary lines.
+    if (quietTrace) return;
+    std::printf("[%6llu] %s: %s\n", static_cast<unsigned long long>(line.frame), line.kind.c_str(), line.text.c_str());
 }
 } // namespace
 
@@ -45,51 +39,33 @@ int runProgram(int argc, char** argv) {
         return 2;
     }
 
-    if (!options->quiet) engine::log::setSink(&printLine);
-    game::registerComponents();
-
-    engine::AppSettings settings;
-    settings.dataRoot = dataDir;
-    settings.dataFolder = options->saveDir ? std::filesystem::path(*options->saveDir) : engine::DataFolder::defaultRoot();
+    quietTrace = options->quiet;
+    app::SessionSettings settings;
+    settings.dataDir = dataDir;
+    if (options->saveDir) settings.saveDir = std::filesystem::path(*options->saveDir);
+    settings.scene = options->scene;
+    if (options->input) settings.input = std::filesystem::path(*options->input);
+    settings.easy = options->easy;
+    settings.slot = options->slot;
     settings.seed = options->seed;
-    engine::Application app(settings);
-    engine::World& world = app.world();
-    if (options->input && !app.module<engine::Input>().script().loadFile(*options->input)) {
-        std::fprintf(stderr, "platformer: input file '%s' could not be read\n", options->input->c_str());
+    app::PlaySession session(settings, &printLine);
+    if (!session.start(error)) {
+        std::fprintf(stderr, "platformer: %s\n", error.c_str());
         return 2;
     }
-
-    std::string start = options->scene ? *options->scene
-                        : world.buildList().empty() ? std::string() : world.buildList().front();
-    std::string shown;
-    auto traceScene = [&] {
-        if (world.activeScene().name != shown) {
-            shown = world.activeScene().name;
-            std::printf("[%6llu] scene: %s (index %d)\n", static_cast<unsigned long long>(traceFrame), shown.c_str(),
-                        world.activeScene().index);
-        }
-    };
-    if (!start.empty()) world.loadNow(start);
-    if (options->scene && world.activeScene().name != *options->scene) {
-        std::fprintf(stderr, "platformer: scene '%s' could not be loaded\n", options->scene->c_str());
-        return 2;
-    }
-    traceScene();
 
     const int limit = options->frames.value_or(-1);
-    while (!app.quitRequested() && (limit < 0 || static_cast<int>(traceFrame) < limit)) {
-        ++traceFrame;
-        app.frame();
-        traceScene();
-        if (limit < 0 && traceFrame >= 60ull * 60 * 30) {
+    engine::Application& game = session.app();
+    while (!game.quitRequested() && (limit < 0 || static_cast<int>(session.frameCount()) < limit)) {
+        session.frame();
+        if (limit < 0 && session.frameCount() >= 60ull * 60 * 30) {
             std::printf("[%6llu] stopped: 30 minutes of game ran without a quit\n",
-                        static_cast<unsigned long long>(traceFrame));
+                        static_cast<unsigned long long>(session.frameCount()));
             break;
         }
     }
-    if (app.quitRequested()) std::printf("[%6llu] quit\n", static_cast<unsigned long long>(traceFrame));
-    std::printf("ran %llu frames, %.2f s of game time\n", static_cast<unsigned long long>(traceFrame),
-                app.clock().gameTime());
-    engine::log::setSink(nullptr);
+    if (game.quitRequested()) std::printf("[%6llu] quit\n", static_cast<unsigned long long>(session.frameCount()));
+    std::printf("ran %llu frames, %.2f s of game time\n", static_cast<unsigned long long>(session.frameCount()),
+                game.clock().gameTime());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -45,14 +46,22 @@ engine::DataFolder& folder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::log::setSink(&quiet);
-    folderPath() = std::filesystem::temp_directory_path() / ("platformer_fuzz_prefs_" + std::to_string(::getpid()));
+    // A memory-backed folder when there is one: every save syncs to disk, which would set the pace.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    folderPath() = base / ("platformer_fuzz_prefs_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folderPath());
     std::atexit(&removeFolder);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    check(folder().write(fileName, std::string_view(reinterpret_cast<const char*>(data), size)));
+    {
+        std::ofstream out(folderPath() / fileName, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        check(static_cast<bool>(out));
+    }
     engine::Preferences prefs(folder(), std::string(fileName));
     (void)prefs.readInt("volume");
     (void)prefs.readFloat("volume");

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::XmlElement root = doc->root();
     if (!root) __builtin_trap();
     (void)root.textContent();
-    // Breadth first with an explicit queue: the nesting depth is the input's to choose.
+    // Breadth first with an explicit queue: the nesting depth is the input's to choose. Text is read for
+    // the first elements only, since reading it for each of a deep chain would take quadratic time.
     std::vector<engine::XmlElement> pending{root};
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const engine::XmlElement e = pending[i];
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)e.attribute("id");
         (void)e.hasAttribute("name");
         (void)e.firstChild(name);
-        (void)e.textContent();
+        if (i < 16) (void)e.textContent();
         for (const engine::XmlElement& c : e.children()) pending.push_back(c);
     }
     return 0;

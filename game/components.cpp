@@ -25,6 +25,8 @@
 #include "game/menus/loading_scene.hpp"
 #include "game/hero/players_controller.hpp"
 #include "game/hero/players_controller_serialize_fields.hpp"
+#include "game/hero/change_quiver.hpp"
+#include "game/hero/weapon_controller.hpp"
 
 #include "game/enemies/hurt_player.hpp"
 #include "game/enemies/hurt_weapon.hpp"
@@ -36,6 +38,59 @@
 #include "game/hero/silhouette_controller.hpp"
 #include "game/level/rotate_effector_plat.hpp"
 #include "game/level/trolley_grabber.hpp"
+#include "game/flow/aura_move.hpp"
+#include "game/flow/check_point.hpp"
+#include "game/flow/ephemeral_check_point.hpp"
+#include "game/flow/respawn.hpp"
+#include "game/hero/die_exit_reboot_lvl.hpp"
+#include "game/level/aligned_detector.hpp"
+#include "game/level/arrow_thrower.hpp"
+#include "game/level/automatic_door.hpp"
+#include "game/level/detect_game_object_alignment.hpp"
+#include "game/level/door.hpp"
+#include "game/level/doors_crontroller.hpp"
+#include "game/level/hatch.hpp"
+#include "game/level/lever.hpp"
+#include "game/level/lever_regret_map02.hpp"
+#include "game/level/levers_n_traps_controller.hpp"
+#include "game/level/opened_or_closed_door.hpp"
+#include "game/level/saw_h.hpp"
+#include "game/level/saw_l.hpp"
+#include "game/level/shut_that_door.hpp"
+#include "game/level/shuriken_throw_manager.hpp"
+#include "game/level/soil_trap.hpp"
+#include "game/level/stop_giant_rock.hpp"
+#include "game/level/trap.hpp"
+#include "game/level/undetector.hpp"
+#include "game/level/death_line_script.hpp"
+#include "game/level/ignore_death_line.hpp"
+#include "game/level/burn_lava_detector.hpp"
+#include "game/level/explosionkiller.hpp"
+#include "game/level/mine.hpp"
+#include "game/level/tentacle.hpp"
+#include "game/level/coin.hpp"
+#include "game/level/coin_arrow.hpp"
+#include "game/level/money_bag.hpp"
+#include "game/level/collectables.hpp"
+#include "game/level/key.hpp"
+#include "game/level/live_up.hpp"
+#include "game/level/weapon_collected.hpp"
+#include "game/level/armour_collected.hpp"
+#include "game/level/holy_pick_up.hpp"
+#include "game/level/holy_pick_up2.hpp"
+#include "game/level/pickupeffect.hpp"
+#include "game/level/get_the_book.hpp"
+#include "game/level/hidden_map.hpp"
+#include "game/level/platform_hidden.hpp"
+#include "game/level/weapon_depending.hpp"
+#include "game/level/object_respawner.hpp"
+#include "game/level/weapon_spawner_check_point.hpp"
+#include "game/level/holy_pick_up_behaviour.hpp"
+#include "game/presentation/boar_scream.hpp"
+#include "game/presentation/hatch_sound.hpp"
+#include "game/presentation/on_click_pressed_sound.hpp"
+#include "game/presentation/sound_manager.hpp"
+#include "game/presentation/sound_manager_singleton.hpp"
 namespace game {
 void registerComponents() {
     engine::registerComponent<GlobalVarsInGame>("GlobalVarsInGame");
@@ -62,6 +117,8 @@ void registerComponents() {
     engine::registerComponent<LoadingScene>("LoadingScene");
     engine::registerComponent<PlayersController>("PlayersController");
     engine::registerComponent<PlayersControllerSerializeFields>("PlayersControllerSerializeFields");
+    engine::registerComponent<WeaponController>("WeaponController");
+    engine::registerComponent<ChangeQuiver>("ChangeQuiver");
     engine::registerComponent<PlayerOneScript>("PlayerOneScript");
     engine::registerComponent<ShieldColliderActivator>("ShieldColliderActivator");
     engine::registerComponent<ShieldHasNoEffect>("ShieldHasNoEffect");
@@ -72,5 +129,63 @@ void registerComponents() {
     engine::registerComponent<PlayerArrow>("PlayerArrow");
     engine::registerComponent<RotateEffectorPlat>("RotateEffectorPlat");
     engine::registerComponent<TrolleyGrabber>("TrolleyGrabber");
+    engine::registerComponent<Respawn>("Respawn");
+    engine::registerComponent<CheckPoint>("CheckPoint");
+    engine::registerComponent<EphemeralCheckPoint>("EphemeralCheckPoint");
+    engine::registerComponent<AuraMove>("AuraMove");
+    engine::registerStateHook<DieExitRebootLvl>("DieExitRebootLvl");
+    {
+        // The hero controller's death, electrocution and exit members, listed with their own source.
+        engine::TypeBuilder<PlayersController> death(engine::registerComponent<PlayersController>("PlayersController"));
+        PlayersController::describeDeath(death);
+    }
+    engine::registerComponent<AlignedDetector>("AlignedDetector");
+    engine::registerComponent<ArrowThrower>("ArrowThrower");
+    engine::registerComponent<AutomaticDoor>("AutomaticDoor");
+    engine::registerComponent<DetectGameObjectAlignment>("DetectGameObjectAlignment");
+    engine::registerComponent<Door>("Door");
+    engine::registerComponent<DoorsCrontroller>("DoorsCrontroller");
+    engine::registerComponent<Hatch>("Hatch");
+    engine::registerComponent<Lever>("Lever");
+    engine::registerComponent<leverRegretMap02>("leverRegretMap02");
+    engine::registerComponent<LeversNTrapsController>("LeversNTrapsController");
+    engine::registerComponent<OpenedOrClosedDoor>("OpenedOrClosedDoor");
+    engine::registerComponent<Saw_H>("Saw_H");
+    engine::registerComponent<Saw_L>("Saw_L");
+    engine::registerComponent<ShutThatDoor>("ShutThatDoor");
+    engine::registerComponent<ShurikenThrowManager>("ShurikenThrowManager");
+    engine::registerComponent<SoilTrap>("SoilTrap");
+    engine::registerComponent<StopGiantRock>("StopGiantRock");
+    engine::registerComponent<Trap>("Trap");
+    engine::registerComponent<Undetector>("Undetector");
+    engine::registerComponent<DeathLineScript>("DeathLineScript");
+    engine::registerComponent<IgnoreDeathLine>("IgnoreDeathLine");
+    engine::registerComponent<BurnLavaDetector>("BurnLavaDetector");
+    engine::registerComponent<Explosionkiller>("Explosionkiller");
+    engine::registerComponent<Mine>("Mine");
+    engine::registerComponent<Tentacle>("Tentacle");
+    engine::registerComponent<Coin>("Coin");
+    engine::registerComponent<CoinArrow>("CoinArrow");
+    engine::registerComponent<MoneyBag>("MoneyBag");
+    engine::registerComponent<Collectables>("Collectables");
+    engine::registerComponent<Key>("Key");
+    engine::registerComponent<liveUp>("liveUp");
+    engine::registerComponent<WeaponCollected>("WeaponCollected");
+    engine::registerComponent<ArmourCollected>("ArmourCollected");
+    engine::registerComponent<HolyPickUp>("HolyPickUp");
+    engine::registerComponent<HolyPickUp2>("HolyPickUp2");
+    engine::registerComponent<pickupeffect>("pickupeffect");
+    engine::registerComponent<GetTheBook>("GetTheBook");
+    engine::registerComponent<HiddenMap>("HiddenMap");
+    engine::registerComponent<PlatformHidden>("PlatformHidden");
+    engine::registerComponent<WeaponDepending>("WeaponDepending");
+    engine::registerComponent<ObjectRespawner>("ObjectRespawner");
+    engine::registerComponent<WeaponSpawnerCheckPoint>("WeaponSpawnerCheckPoint");
+    engine::registerStateHook<HolyPickUpBehaviour>("HolyPickUpBehaviour");
+    engine::registerComponent<SoundManager>("SoundManager");
+    engine::registerComponent<soundManagerSingleton>("soundManagerSingleton");
+    engine::registerComponent<OnClickPressedSound>("OnClickPressedSound");
+    engine::registerComponent<HatchSound>("HatchSound");
+    engine::registerComponent<boarScream>("boarScream");
 }
 } // namespace game

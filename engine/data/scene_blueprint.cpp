@@ -2,6 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +36,22 @@ bool fieldAccepts(const FieldType& field, const TypeInfo& type) {
 }
 
 bool isComment(const std::string& key) { return key == "comment" || key.rfind("//", 0) == 0; }
+
+// Reading objects and describing values both recurse once per level, so deeper documents are refused
+// before reading rather than exhausting the stack. Real scenes stay far below this.
+constexpr int maxNesting = 256;
+
+bool nestedTooDeep(const nlohmann::json& doc) {
+    std::vector<std::pair<const nlohmann::json*, int>> pending{{&doc, 1}};
+    while (!pending.empty()) {
+        auto [j, depth] = pending.back();
+        pending.pop_back();
+        if (depth > maxNesting) return true;
+        if (j->is_structured())
+            for (const auto& child : *j) pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
 
 } // namespace
 
@@ -309,6 +328,7 @@ private:
 
 SceneBlueprint SceneBlueprint::compile(const nlohmann::json& doc, Kind kind, const std::string& file,
                                        const std::filesystem::path& dataRoot) {
+    if (nestedTooDeep(doc)) throw LoadError(file + ": nested deeper than " + std::to_string(maxNesting) + " levels");
     SceneBlueprint bp;
     bp.file_ = file;
     BlueprintCompiler(bp, dataRoot).run(doc, kind);

@@ -93,6 +93,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .method("TurnPauseBoxOn", &GameManager::TurnPauseBoxOn)
         .method("MakeSureToActivateCanvasPause", &GameManager::MakeSureToActivateCanvasPause)
         .method("RestartMap", &GameManager::RestartMap);
+    describeHealth(t);
 }
 
 void GameManager::onEnable() {

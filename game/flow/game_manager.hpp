@@ -154,10 +154,19 @@ public:
     void TurnPauseBoxOn();
     void MakeSureToActivateCanvasPause();
 
-    // Health booking: the hero's body already reports its accepted hits and its start here; nothing is
-    // booked until health, death and respawn land, which replace these two.
-    void CheckHealth(engine::Object& player, engine::Object& collision) { (void)player, (void)collision; }
-    void StartingVisualHealth(engine::Object& player) { (void)player; }
+    // Health, death and respawn (game_manager_health.cpp).
+    void CheckHealth(engine::Object& player, engine::Object& collision);
+    void Dead();
+    void LoseArmorSound();
+    void VisualyHealth(engine::Object& player, engine::Object* collision);
+    void StartingVisualHealth(engine::Object& player);
+    engine::Routine DelayedDeadGod(engine::Ref<engine::Object> player, bool restoreHealth);
+    void DeadGod(engine::Object* player, bool restoreHealth);
+    void Respawning(engine::Object* player);
+    void PrepareTrolleyAndRocks();
+    void ShowDeadScreen();
+    void GameOver();
+    void RebootLvl();
 
     bool getNigthMode() const { return nightMode; }
     static std::string FormatTime(float seconds);
@@ -173,6 +182,14 @@ public:
 private:
     // The scenes where the pause menu neither stops time nor shows the counters.
     bool inMenuScene() const;
+
+    // The callable members of health, death and respawn, for describe().
+    static void describeHealth(engine::TypeBuilder<GameManager>& t);
+    // The kept instance holding the hero's health, looked up again when gone; null (logged) when none.
+    GlobalVarsInGame* healthStore();
+    // The hero controller, looked up again when gone.
+    PlayersController* heroController();
+    void playSound(const std::string& name);
 };
 
 } // namespace game

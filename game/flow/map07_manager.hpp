@@ -4,6 +4,10 @@
 
 namespace game {
 
-class Map07Manager : public engine::Component {};
+class Map07Manager : public engine::Component {
+public:
+    // Waits for the lava run: does nothing yet.
+    void RestoreLavaAndPlatsNow() {}
+};
 
 } // namespace game

@@ -4,6 +4,10 @@
 
 namespace game {
 
-class Map08Manager : public engine::Component {};
+class Map08Manager : public engine::Component {
+public:
+    // Waits for the wall chase: does nothing yet.
+    void RestoreWallPosNow() {}
+};
 
 } // namespace game

@@ -212,6 +212,12 @@ public:
     bool isDead = false;
     bool isElectrified = false;
     bool goToExit = false;
+    engine::Ref<engine::Object> exitPoint;
+    // The item in hand, copied from the game-wide state by the inventory; the dying hero drops it.
+    bool swordEquiped = false;
+    bool bowEquiped = false;
+    bool torchEquiped = false;
+    bool hammerEquiped = false;
 
     // --- Life cycle ---
     void wake() override;
@@ -275,6 +281,21 @@ public:
     void DealWithPlayerStuck();
     void ButtonTest();
 
+    // --- Death (players_controller_death.cpp) ---
+    // The callable members of the death, electrocution and exit, added to the class's registry.
+    static void describeDeath(engine::TypeBuilder<PlayersController>& t);
+    void PlayerIsDead(bool _isDead);
+    void DealWithTheDead();
+    void DealWithTheTrolleyDeadOnGod();
+    void PauseToRespawn();
+    void ChangePlayerLayers(const std::string& Layer);
+    void LoseWhatYouCarry();
+    void JumpingDeath();
+    void DeadJumping();
+    void SinkingDeath();
+    void RestorePlayerTrigger();
+    engine::Routine ShakeVelocity();
+
     // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
     // Attacks, shield and bombs.
     void CheckBombShortCut() {}
@@ -306,14 +327,16 @@ public:
     void AdjustGravityAtPeak() {}
     void PreparePlayerToSwim() {}
     void DetatchHangGlider() {}
-    // Death and level exit.
-    void ExitCompleteLvl() {}
-    void ExitDoor(engine::Object& /*door*/) {}
-    void AnimCompleteLvl() {}
-    void Electrified() {}
-    // Inventory.
-    void ShowHideWeaponOnGrabClimbSwim() {}
-    void CheckCurrentWeapon() {}
+    // Death and level exit (players_controller_death.cpp).
+    void ExitCompleteLvl();
+    void ExitDoor(engine::Object& exitDoor);
+    void AnimCompleteLvl();
+    void Electrified();
+    // Inventory (players_controller_inventory.cpp); the rest of the item-in-hand copy, and the armed bomb
+    // shortcut that borrows the hand without changing the item to return to.
+    bool epStatueEquiped = false, bombsEquiped = false, lampEquiped = false, checkBombShortCut = false;
+    void ShowHideWeaponOnGrabClimbSwim();
+    void CheckCurrentWeapon();
     // Item menus.
     void CheckRadialMenu() {}
     void MenuItemsEnableDisable(const engine::ActionEvent&) {}

@@ -4,6 +4,10 @@
 
 namespace game {
 
-class PlatformController : public engine::Component {};
+class PlatformController : public engine::Component {
+public:
+    // Waits for the rotating platforms: does nothing yet.
+    void RestorePlatformRot() {}
+};
 
 } // namespace game

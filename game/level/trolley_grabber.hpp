@@ -12,6 +12,9 @@ public:
 
     // Waits for the railway: does nothing yet.
     void RegrabNakedPlayer(engine::Object& nakedPlayer) { (void)nakedPlayer; }
+
+    // The rock group rebuilt with this trolley on a respawn.
+    engine::Ref<engine::Object> rockIsTrigger;
 };
 
 } // namespace game

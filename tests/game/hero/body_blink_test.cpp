@@ -51,6 +51,7 @@ TEST_F(BodyBlink, LastsItsLengthOnFootOrOnTheTrolleyAndNoHitLandsMeanwhile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gamekit::resetGlobals();
+        if (globals) globals->playerHealth = 3; // every case starts fully armoured
         bodykit::Hero hero = makeHero();
         hero.body->spriteBlinkingTotalDurationNormal = c.normal;
         hero.body->spriteBlinkingTotalDurationOnTrolley = c.trolley;
@@ -105,6 +106,7 @@ TEST_F(BodyBlink, HelmetSpriteStaysHiddenOnceTheHelmetIsGone) {
     for (bool helmetOn : {true, false}) {
         SCOPED_TRACE(helmetOn ? "helmet on" : "helmet lost");
         gamekit::resetGlobals();
+        G::godMode = true; // the hit only blinks, so it does not itself take the helmet
         bodykit::Hero hero = makeHero();
         runFrames(1);
         if (!helmetOn) hero.body->LoseHelmet();

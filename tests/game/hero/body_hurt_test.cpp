@@ -66,6 +66,7 @@ class HurtJudgement : public bodykit::BodyTest, public ::testing::WithParamInter
 TEST_P(HurtJudgement, TouchEndsInHitShockOrNothing) {
     const HurtCase& c = GetParam();
     engine::LogCapture log;
+    G::lives = 4; // a death is not the last one: no death screen in this small scene
     bodykit::Hero hero = makeHero({.facingRight = true});
     controller->shieldEnabled = c.shield;
     G::godMode = c.god;
@@ -100,11 +101,16 @@ TEST_P(HurtJudgement, TouchEndsInHitShockOrNothing) {
 
     runFrames(4); // a few physics steps, well within the shield flash
 
-    bool hit = G::alreadyHurt && controller->isHurt;
-    bool knock = controller->newForce == engine::Vec2{-25, 5};
-    EXPECT_EQ(hit, c.expect.hit);
-    EXPECT_EQ(knock, c.expect.knock);
-    EXPECT_EQ(G::playerIsBlinking, c.expect.blink);
+    // An instant death that gets through is booked as a death: no hurt state or blink is left after it.
+    const bool killed = c.instant && c.expect.hit && !c.god && !c.deathLine;
+    EXPECT_EQ(controller->isDead, killed);
+    if (!killed) {
+        bool hit = G::alreadyHurt && controller->isHurt;
+        bool knock = controller->newForce == engine::Vec2{-25, 5};
+        EXPECT_EQ(hit, c.expect.hit);
+        EXPECT_EQ(knock, c.expect.knock);
+        EXPECT_EQ(G::playerIsBlinking, c.expect.blink);
+    }
     EXPECT_EQ(hero.shieldFlash() == 1.0f, c.expect.flash);
     bool instantLogged = logged(log, "Calling HurtControl from CheckHurtControl (instant death)");
     EXPECT_EQ(instantLogged, c.instant && c.touch == Touch::Collision && c.expect.hit && !c.god);

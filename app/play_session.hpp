@@ -1,0 +1,378 @@
+#pragma once
+// One play of the game from the shipped data, frame by frame, with a trace of what happens in plain
+// words: the game's own log lines, and lines the session derives from the state it can see (scene loads,
+// the hero's body appearing, hurt, health, lives, deaths, lit fire bowls, the exit, the completion
+// screen's figures, the game-wide totals, the autosave). The program prints the trace; the end-to-end
+// test runs the same session and reads it. Header-only, so that the test builds it without the program.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/ui/text_view.hpp"
+#include "game/flow/end_map.hpp"
+#include "game/flow/game_manager.hpp"
+#include "game/flow/global_vars_in_game.hpp"
+#include "game/hero/player_one_script.hpp"
+#include "game/hero/players_controller.hpp"
+
+namespace game {
+void registerComponents();
+}
+
+namespace app {
+
+struct SessionSettings {
+    std::filesystem::path dataDir;                // shipped data
+    std::optional<std::filesystem::path> saveDir; // preferences and save slots; none: the user's folder
+    std::optional<std::string> scene;             // none: the first scene of the build list
+    std::optional<std::filesystem::path> input;   // scripted input
+    bool easy = false;                            // easy mode from the start, as the hub's easy door sets it
+    int slot = 1;                                 // the save slot a run started in a map plays in
+    uint64_t seed = 0;
+};
+
+// One line of the trace: the frame it happened in, its kind ("scene", "hero", "log", "warning",
+// "error", ...) and its text.
+struct TraceLine {
+    uint64_t frame = 0;
+    std::string kind;
+    std::string text;
+};
+
+class PlaySession {
+public:
+    using Sink = std::function<void(const TraceLine&)>;
+
+    PlaySession(SessionSettings settings, Sink sink) : settings_(std::move(settings)), sink_(std::move(sink)) {}
+    ~PlaySession() {
+        if (current_ == this) {
+            engine::log::setSink(nullptr);
+            current_ = nullptr;
+        }
+        app_.reset();
+    }
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // Builds the application, queues the input script and loads the first scene; false with `error` set
+    // when the script or the scene cannot be had.
+    bool start(std::string& error) {
+        current_ = this;
+        engine::log::setSink(&PlaySession::logLine);
+        static const bool registered = (game::registerComponents(), true);
+        (void)registered;
+
+        engine::AppSettings s;
+        s.dataRoot = settings_.dataDir;
+        s.dataFolder = settings_.saveDir ? *settings_.saveDir : engine::DataFolder::defaultRoot();
+        s.seed = settings_.seed;
+        app_ = std::make_unique<engine::Application>(s);
+        engine::World& world = app_->world();
+        if (settings_.input && !app_->module<engine::Input>().script().loadFile(*settings_.input)) {
+            error = "input file '" + settings_.input->string() + "' could not be read";
+            return false;
+        }
+
+        std::string first = settings_.scene             ? *settings_.scene
+                            : world.buildList().empty() ? std::string()
+                                                        : world.buildList().front();
+        primeRun(first);
+        if (!first.empty()) world.loadNow(first);
+        if (settings_.scene && world.activeScene().name != *settings_.scene) {
+            error = "scene '" + *settings_.scene + "' could not be loaded";
+            return false;
+        }
+        observe();
+        return true;
+    }
+
+    // Runs one frame and traces what changed in it.
+    void frame() {
+        ++frame_;
+        app_->frame();
+        observe();
+    }
+
+    uint64_t frameCount() const { return frame_; }
+    engine::Application& app() { return *app_; }
+    engine::World& world() { return app_->world(); }
+
+private:
+    using G = game::GlobalVarsInGame;
+
+    // The figures of the completion screen: found numbers, totals, time and score, by text name.
+    static constexpr const char* completionTexts[] = {"TxtKeys",
+                                                      "TxtTotalKeys",
+                                                      "TxtCoins",
+                                                      "TxtSecret",
+                                                      "TxtTotalSecret",
+                                                      "TxtChests",
+                                                      "TxtTotalChests",
+                                                      "TxtCrates",
+                                                      "TxtTotalCrates",
+                                                      "TxtEnemyDeaths",
+                                                      "TxtTotalEnemyDeaths",
+                                                      "TxtCollectables",
+                                                      "TxtTotalCollectables",
+                                                      "TxtTime",
+                                                      "TxtScore"};
+    static constexpr size_t completionCount = std::size(completionTexts);
+
+    // The game-wide totals the completion screen books, in the order they are traced.
+    struct Totals {
+        float time = 0;
+        int coins = 0, secrets = 0, keys = 0, chests = 0, crates = 0, enemies = 0, collectables = 0;
+        int allSecrets = 0, allKeys = 0, allChests = 0, allCrates = 0, allEnemies = 0, allCollectables = 0;
+        bool operator==(const Totals&) const = default;
+        static Totals now() {
+            return {G::inGameTotalTime,          G::inGameTotalFoundCoins,       G::inGameTotalFoundSecrets,
+                    G::inGameTotalFoundKeys,     G::inGameTotalOpenedChests,     G::inGameTotalOpenedCrates,
+                    G::inGameTotalKilledEnemies, G::inGameTotalFoundCollectable, G::inGameTotalSecrets,
+                    G::inGameTotalKeys,          G::inGameTotalChests,           G::inGameTotalCrates,
+                    G::inGameTotalEnemies,       G::inGameTotalCollectable};
+        }
+    };
+
+    static void logLine(engine::LogLevel level, std::string_view text) {
+        PlaySession* s = current_;
+        if (!s) return;
+        const char* kind = level == engine::LogLevel::Error     ? "error"
+                           : level == engine::LogLevel::Warning ? "warning"
+                                                                : "log";
+        s->emit(kind, std::string(text));
+        // The game says "Saved" when a slot file landed; which map went into which slot is the state's.
+        if (level == engine::LogLevel::Info && text == "Saved" && s->app_)
+            s->emit("save", "autosave: " + s->world().activeScene().name + " written to " +
+                                G::currentSlot.value_or("(no slot)"));
+    }
+
+    void emit(const char* kind, std::string text) {
+        if (sink_) sink_(TraceLine{frame_, kind, std::move(text)});
+    }
+
+    // A run started straight in a map skips the hub and the intro, so it begins as a new game from the
+    // intro would: full lives, in a chosen slot.
+    void primeRun(const std::string& first) {
+        if (settings_.easy) G::easyMode = true;
+        if (game::EndMap::GetSceneIndexInOrder(first) < 0) return;
+        G::lives = G::startingLives;
+        if (!G::currentSlot) G::currentSlot = "Slot" + std::to_string(settings_.slot);
+    }
+
+    static std::string xy(engine::Vec3 p) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "(%.1f, %.1f)", p.x, p.y);
+        return buf;
+    }
+    static std::string change(int from, int to) { return std::to_string(from) + " -> " + std::to_string(to); }
+
+    void observe() {
+        engine::World& w = world();
+        if (w.activeScene().name != scene_)
+            sceneChanged(false);
+        else if (hadManager_ && !manager_) // its manager went with it: the same scene loaded again
+            sceneChanged(true);
+        observeHero();
+        observeState();
+        observeExit();
+        observeCompletion();
+    }
+
+    void sceneChanged(bool again) {
+        engine::World& w = world();
+        if (scene_ == "CompleteLevel") traceCompletion();
+        scene_ = w.activeScene().name;
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "%s loaded%s (build index %d)", scene_.c_str(), again ? " again" : "",
+                      w.activeScene().index);
+        emit("scene", buf);
+        manager_ = w.findFirst<game::GameManager>();
+        hadManager_ = static_cast<bool>(manager_);
+        deathScreen_ = false;
+        body_ = {};
+        bodyId_.reset();
+        exits_.clear();
+        for (game::EndMap* e : w.findAll<game::EndMap>(true))
+            exits_.push_back({e, e->object().activeInTree()});
+        texts_.fill({});
+        shown_.fill(std::string());
+        if (scene_ == "CompleteLevel")
+            for (size_t i = 0; i < completionCount; ++i)
+                if (engine::Object* o = w.findByName(completionTexts[i])) texts_[i] = o->get<engine::TextView>();
+    }
+
+    // A new body: the first of a scene starts there, a later one is a respawn, and its place is named.
+    void observeHero() {
+        engine::World& w = world();
+        engine::Ref<game::PlayerOneScript> body = w.findFirst<game::PlayerOneScript>();
+        if (!body) return;
+        if (bodyId_ && *bodyId_ == body->object().id()) {
+            body_ = body;
+            return;
+        }
+        const bool respawn = bodyId_.has_value();
+        bodyId_ = body->object().id();
+        body_ = body;
+        helmet_ = !body->PlayerOneNaked;
+        const engine::Vec3 at = body->object().position();
+        std::string text = (respawn ? "respawns at " : "starts at ") + xy(at);
+        if (const char* place = placeOf(at)) text += std::string(", ") + place;
+        if (body->PlayerOneNaked) text += " (armourless)";
+        emit("hero", text);
+    }
+
+    const char* placeOf(engine::Vec3 at) {
+        auto near = [&](const engine::Object* o) {
+            if (!o) return false;
+            const engine::Vec3 d = o->position() - at;
+            return std::fabs(d.x) < 0.5f && std::fabs(d.y) < 0.5f;
+        };
+        if (G::lastCheckPoint && near(G::lastCheckPoint.get())) {
+            place_ = "at the fire bowl '" + G::lastCheckPoint->name() + "'";
+            return place_.c_str();
+        }
+        if (near(world().findByName("Start"))) return "at the map start";
+        return nullptr;
+    }
+
+    void observeState() {
+        game::PlayersController* pc = game::PlayersController::inst.get();
+        const engine::Vec3 at = body_ ? body_->object().position() : engine::Vec3{};
+
+        const bool hurt = pc && pc->isHurt;
+        if (hurt && !hurt_) emit("hero", "is hurt at " + xy(at));
+        hurt_ = hurt;
+
+        const int health = G::inst ? G::inst->playerHealth : 0;
+        if (G::inst && health != health_) {
+            if (health_ >= 0) emit("hero", "health " + change(health_, health));
+            health_ = health;
+        }
+        const bool helmet = body_ && body_->isWearingHelmet;
+        if (helmet_ && !helmet && body_) emit("hero", "loses the helmet");
+        helmet_ = helmet;
+        if (G::lives != lives_) {
+            if (lives_ != notSeen) emit("hero", "lives " + change(lives_, G::lives));
+            lives_ = G::lives;
+        }
+        if (G::playerIsDead && !dead_) emit("hero", "dies at " + xy(at));
+        dead_ = G::playerIsDead;
+
+        if (G::hasSword && !sword_) emit("find", "takes the sword");
+        sword_ = G::hasSword;
+        if (G::keysFoundLvl != keys_) {
+            if (G::keysFoundLvl > keys_)
+                emit("find", "finds a key (" + std::to_string(G::keysFoundLvl) + " of " +
+                                 std::to_string(G::totalKeysLvl) + ")");
+            keys_ = G::keysFoundLvl;
+        }
+        if (G::collectedCollectablesLvl != collectables_) {
+            if (G::collectedCollectablesLvl > collectables_)
+                emit("find", "finds a collectable (" + std::to_string(G::collectedCollectablesLvl) + " of " +
+                                 std::to_string(G::totalCollectableLvl) + ")");
+            collectables_ = G::collectedCollectablesLvl;
+        }
+
+        engine::Object* bowl = G::lastCheckPoint.get();
+        if (bowl != bowl_.get()) {
+            if (bowl) emit("checkpoint", "fire bowl '" + bowl->name() + "' lit at " + xy(bowl->position()));
+            bowl_ = bowl;
+        }
+        // The exit takes the level time; the completion screen's exit sets it back to 0.
+        if (G::lvlTime != lvlTime_) {
+            if (G::lvlTime > 0)
+                emit("level", "level time taken at the exit: " + game::GameManager::FormatTime(G::lvlTime));
+            lvlTime_ = G::lvlTime;
+        }
+        const Totals totals = Totals::now();
+        if (!(totals == totals_)) {
+            char buf[320];
+            std::snprintf(buf, sizeof buf,
+                          "game totals booked: time %s, coins %d, keys %d/%d, secrets %d/%d, chests %d/%d, "
+                          "crates %d/%d, enemies %d/%d, collectables %d/%d",
+                          game::GameManager::FormatTime(totals.time).c_str(), totals.coins, totals.keys, totals.allKeys,
+                          totals.secrets, totals.allSecrets, totals.chests, totals.allChests, totals.crates,
+                          totals.allCrates, totals.enemies, totals.allEnemies, totals.collectables,
+                          totals.allCollectables);
+            emit("totals", buf);
+            totals_ = totals;
+        }
+    }
+
+    void observeExit() {
+        const bool deathScreen = manager_ && manager_->canvasDied && manager_->canvasDied->activeInTree();
+        if (deathScreen && !deathScreen_) emit("hero", "no life left: the death screen shows");
+        deathScreen_ = deathScreen;
+        for (Exit& e : exits_) {
+            const bool open = e.exit && e.exit->object().activeInTree();
+            if (open && !e.open) emit("exit", "the exit door opens");
+            e.open = open;
+        }
+        game::PlayersController* pc = game::PlayersController::inst.get();
+        const bool walking = pc && pc->goToExit;
+        if (walking && !walkingOut_) emit("exit", "the hero walks in through the exit door");
+        walkingOut_ = walking;
+    }
+
+    // The completion screen's figures, kept every frame: the scene is gone by the time the next loads.
+    void observeCompletion() {
+        for (size_t i = 0; i < completionCount; ++i)
+            if (texts_[i] && texts_[i]->text() != shown_[i]) shown_[i] = texts_[i]->text();
+    }
+
+    void traceCompletion() {
+        auto t = [this](size_t i) -> const std::string& { return shown_[i]; };
+        std::string text = "the map counted out: keys " + t(0) + t(1) + ", coins " + t(2) + ", secrets " + t(3) + t(4) +
+                           ", chests " + t(5) + t(6) + ", crates " + t(7) + t(8) + ", enemies " + t(9) + t(10) +
+                           ", collectables " + t(11) + t(12) + ", time " + t(13) + ", score " + t(14);
+        emit("completion", text);
+    }
+
+    struct Exit {
+        engine::Ref<game::EndMap> exit;
+        bool open = false;
+    };
+    static constexpr int notSeen = -1000000;
+
+    SessionSettings settings_;
+    Sink sink_;
+    std::unique_ptr<engine::Application> app_;
+    uint64_t frame_ = 0;
+    static inline PlaySession* current_ = nullptr;
+
+    std::string scene_;
+    engine::Ref<game::GameManager> manager_;
+    bool hadManager_ = false;
+    bool deathScreen_ = false;
+    engine::Ref<game::PlayerOneScript> body_;
+    std::optional<uint64_t> bodyId_;
+    std::string place_;
+    bool helmet_ = false;
+    bool hurt_ = false;
+    int health_ = -1;
+    int lives_ = notSeen;
+    bool dead_ = false;
+    bool sword_ = false;
+    int keys_ = 0;
+    int collectables_ = 0;
+    engine::Ref<engine::Object> bowl_;
+    float lvlTime_ = 0;
+    Totals totals_;
+    std::vector<Exit> exits_;
+    bool walkingOut_ = false;
+    std::array<engine::Ref<engine::TextView>, completionCount> texts_{};
+    std::array<std::string, completionCount> shown_{};
+};
+
+} // namespace app
