@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/play_session.hpp"
 #include "engine/core/object.hpp"
@@ -51,8 +52,9 @@ struct PlayRecord {
     bool slotFileExists = false;
 };
 
+// One folder per process: the test runner may run the cases of this suite in parallel processes.
 std::filesystem::path saveFolder() {
-    return std::filesystem::temp_directory_path() / "platformer-e2e-demo";
+    return std::filesystem::temp_directory_path() / ("platformer-e2e-demo-" + std::to_string(::getpid()));
 }
 
 std::unique_ptr<PlayRecord> play() {
