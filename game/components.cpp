@@ -42,6 +42,7 @@
 #include "game/flow/check_point.hpp"
 #include "game/flow/ephemeral_check_point.hpp"
 #include "game/flow/respawn.hpp"
+#include "game/hero/attack_proceede.hpp"
 #include "game/hero/die_exit_reboot_lvl.hpp"
 #include "game/level/aligned_detector.hpp"
 #include "game/level/arrow_thrower.hpp"
@@ -134,6 +135,7 @@ void registerComponents() {
     engine::registerComponent<EphemeralCheckPoint>("EphemeralCheckPoint");
     engine::registerComponent<AuraMove>("AuraMove");
     engine::registerStateHook<DieExitRebootLvl>("DieExitRebootLvl");
+    engine::registerStateHook<AttackProceede>("AttackProceede");
     {
         // The hero controller's death, electrocution and exit members, listed with their own source.
         engine::TypeBuilder<PlayersController> death(engine::registerComponent<PlayersController>("PlayersController"));

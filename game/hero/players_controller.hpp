@@ -297,12 +297,25 @@ public:
     engine::Routine ShakeVelocity();
 
     // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
-    // Attacks, shield and bombs.
-    void CheckBombShortCut() {}
-    void shieldingTimes() {}
-    void Attack(const engine::ActionEvent&) {}
-    void CancelBombShortCut(const engine::ActionEvent&) {}
-    void Shield(const engine::ActionEvent&) {}
+    // Attacks, shield and bombs (players_controller_attacks.cpp).
+    int hitCount = 0;
+    double nextAttackTime = 0;
+    bool torchHitting = false;
+    float shortCutBombTimer = 0;
+    float shortCutBombTimerLimit = 0.5f;
+    float shieldingTimer = 0;
+    bool canShield = true;
+    void CheckBombShortCut();
+    void shieldingTimes();
+    void Attack(const engine::ActionEvent& context);
+    void AttackProceed();
+    void AttackGrabbler();
+    void Impacts(const engine::TemplateRef& impact);
+    void AddMeneo(engine::Body& body, float force);
+    void AttackBomb();
+    void CancelBombShortCut(const engine::ActionEvent& context);
+    void CancelBombShortCutDelayed();
+    void Shield(const engine::ActionEvent& context);
     void SwordShortCut(const engine::ActionEvent&) {}
     // Ledge, ladder and rope.
     void XtraMoves() {}

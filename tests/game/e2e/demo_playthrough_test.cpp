@@ -24,7 +24,6 @@ namespace {
 using G = game::GlobalVarsInGame;
 
 constexpr int kDemoFrames = 2300; // the Makefile's --frames
-const engine::Vec2 kStart{0, 0.7f};
 const engine::Vec2 kBowl{18, 0.7f};
 
 // What the run left behind for the cases to read.
@@ -197,14 +196,14 @@ TEST_F(DemoPlaythrough, OneDeathCostsOneLifeAndTheNewBodyStandsASecondLater) {
     EXPECT_NEAR(gap, 60, 2);
 }
 
-TEST_F(DemoPlaythrough, TheHeroRespawnsAtTheLitBowlOrElseAtTheStart) {
+TEST_F(DemoPlaythrough, TheHeroRespawnsAtTheBowlHeLit) {
     ASSERT_EQ(run().respawns.size(), 1u);
     const PlayRecord::Respawn& r = run().respawns[0];
-    // The bowl lights only under a strike; until the hero can strike, the start is the place.
-    const engine::Vec2 expected = r.bowlLit ? kBowl : kStart;
-    EXPECT_NEAR(r.at.x, expected.x, 0.1f);
-    EXPECT_NEAR(r.at.y, expected.y, 0.1f);
-    EXPECT_EQ(firstFrame("checkpoint", "fire bowl 'CheckPointBowl' lit").has_value(), r.bowlLit);
+    // The strike on the way lit the bowl, so the death in the pit puts him back there, not at the start.
+    EXPECT_TRUE(r.bowlLit);
+    EXPECT_TRUE(firstFrame("checkpoint", "fire bowl 'CheckPointBowl' lit").has_value());
+    EXPECT_NEAR(r.at.x, kBowl.x, 0.1f);
+    EXPECT_NEAR(r.at.y, kBowl.y, 0.1f);
 }
 
 TEST_F(DemoPlaythrough, TheCompletionScreenBooksAndShowsMap01) {

@@ -1,0 +1,189 @@
+// The hero's attacks on a real hero body: the attack button fires the swing trigger, the attack state's
+// hook lands the sword strike once inside the swing, and the strike works what lies in its circle.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/anim_controller.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "game/flow/check_point.hpp"
+#include "game/flow/global_vars_in_game.hpp"
+#include "game/level/lever.hpp"
+#include "tests/game/kit/hero_kit.hpp"
+
+namespace {
+
+using G = game::GlobalVarsInGame;
+
+// The kit's parameters with a swing state that carries the attack hook.
+constexpr const char* swingController = R"({
+  "name": "HeroSwing",
+  "parameters": [
+    {"name": "walking", "type": "bool"}, {"name": "duck", "type": "bool"}, {"name": "lookUp", "type": "bool"},
+    {"name": "lookDown", "type": "bool"}, {"name": "landing", "type": "bool"}, {"name": "landingUp", "type": "bool"},
+    {"name": "takingoff", "type": "bool"}, {"name": "shroomJump", "type": "bool"}, {"name": "wooble", "type": "bool"},
+    {"name": "woobleRev", "type": "bool"}, {"name": "grabledge", "type": "bool"}, {"name": "grabclimbing", "type": "bool"},
+    {"name": "climbing", "type": "bool"}, {"name": "climbLiana", "type": "bool"}, {"name": "attached", "type": "bool"},
+    {"name": "swinging", "type": "bool"}, {"name": "pushgrab", "type": "bool"}, {"name": "push", "type": "bool"},
+    {"name": "pull", "type": "bool"}, {"name": "shield", "type": "bool"}, {"name": "swimming", "type": "bool"},
+    {"name": "isonhangglider", "type": "bool"}, {"name": "hanggliderup", "type": "bool"},
+    {"name": "hanggliderdown", "type": "bool"}, {"name": "electrified", "type": "bool"}, {"name": "die", "type": "bool"},
+    {"name": "hit", "type": "trigger"}, {"name": "jumpHit", "type": "trigger"}, {"name": "throw", "type": "trigger"},
+    {"name": "fallLvlComp", "type": "trigger"} ],
+  "layers": [
+    { "name": "Base", "default": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true},
+        {"name": "Swing", "length": 0.4, "hooks": ["AttackProceede"], "transitions": [{"to": "Idle", "exitTime": 1.0}]} ],
+      "anyState": [ {"to": "Swing", "conditions": [{"param": "hit", "op": "trigger"}]},
+                    {"to": "Swing", "conditions": [{"param": "jumpHit", "op": "trigger"}]} ] } ]
+})";
+
+constexpr const char* strikeKey = "ctrl";
+
+// A hero on flat ground holding the sword, with one struck object placed relative to the attack point.
+class AttacksTest : public ::testing::Test {
+protected:
+    // Builds the scene with a target box (tag, offset from the attack point) and settles the hero.
+    engine::Object& setUp(const std::string& tag, engine::Vec2 offset) {
+        herokit::SceneSpec spec;
+        spec.boxes.push_back({{0, 5}, {0.3f, 0.3f}, 0, 0, tag, "Target"});
+        w = std::make_unique<herokit::HeroWorld>(std::map<std::string, herokit::SceneSpec>{{"Map01", spec}});
+        w->load("Map01");
+        w->animator().setController(engine::AnimController::fromJson(swingController));
+        engine::Object& target = *w->world().findByName("Target");
+        target.get<engine::BoxCollider>()->setTrigger(true);
+        const engine::Vec3 at = w->hero().child(0)->child(3)->position();
+        // Above the ground, so the settling hero does not move the attack point's height.
+        target.setPosition({at.x + offset.x, at.y + offset.y, 0});
+        w->pc().contactFilter.mask = engine::Layers::mask({"Default", "Enemies"});
+        G::holdingSword = true;
+        w->settle();
+        return target;
+    }
+    void strike() {
+        w->press(strikeKey);
+        w->frames(2);
+        w->release(strikeKey);
+        // The swing lasts 0.4 s.
+        w->frames(30);
+    }
+    std::unique_ptr<herokit::HeroWorld> w;
+};
+
+TEST_F(AttacksTest, StrikeLightsACheckpointOnlyWithinReach) {
+    struct Case {
+        const char* name;
+        engine::Vec2 offset;
+        bool lit;
+    };
+    const std::vector<Case> cases = {
+        {"at the attack point", {0, 0}, true},
+        {"at the edge of the circle", {0.55f, 0}, true},
+        {"beyond the circle", {2.0f, 0}, false},
+        {"far above", {0, 3}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G::resetToDefaults();
+        engine::Object& bowl = setUp("CheckPoint", c.offset);
+        auto& cp = bowl.add<game::CheckPoint>();
+        strike();
+        EXPECT_EQ(cp.alreadyActivated, c.lit);
+        EXPECT_EQ(cp.isLastCheckPoint(), c.lit);
+    }
+}
+
+TEST_F(AttacksTest, StrikeMovesALeverOncePerSwing) {
+    engine::Object& o = setUp("Lever", {0, 0});
+    auto& lever = o.add<game::Lever>();
+    ASSERT_TRUE(lever.leverIsOff);
+    strike();
+    EXPECT_FALSE(lever.leverIsOff);
+    strike();
+    EXPECT_TRUE(lever.leverIsOff);
+}
+
+TEST_F(AttacksTest, NoStrikeWhenTheHeroCannotFight) {
+    struct Case {
+        const char* name;
+        bool swimming;
+        bool dead;
+        bool sword;
+    };
+    const std::vector<Case> cases = {
+        {"swimming", true, false, true},
+        {"dead", false, true, true},
+        {"bare hands", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G::resetToDefaults();
+        engine::Object& bowl = setUp("CheckPoint", {0, 0});
+        auto& cp = bowl.add<game::CheckPoint>();
+        G::holdingSword = c.sword;
+        w->pc().isSwimming = c.swimming;
+        w->pc().isDead = c.dead;
+        // One step lets the controller take in the new state (item in hand, input bindings).
+        w->frames(1);
+        strike();
+        EXPECT_FALSE(cp.alreadyActivated);
+        EXPECT_FALSE(w->pc().isAttacking);
+    }
+}
+
+TEST_F(AttacksTest, PressFiresTheSwingAndHonoursTheCoolDown) {
+    setUp("Untagged", {0, 5});
+    auto& pc = w->pc();
+    w->press(strikeKey);
+    w->frames(1);
+    EXPECT_TRUE(pc.isAttacking);
+    ASSERT_NE(w->animator().currentState(0), nullptr);
+    EXPECT_EQ(w->animator().currentState(0)->name, "Swing");
+    const double cooledAt = pc.nextAttackTime;
+    EXPECT_NEAR(cooledAt - w->app().clock().gameTime(), 1.0 / pc.attackRate, 0.03);
+    // A second press inside the cool-down changes nothing.
+    w->release(strikeKey);
+    w->frames(1);
+    w->press(strikeKey);
+    w->frames(1);
+    EXPECT_DOUBLE_EQ(pc.nextAttackTime, cooledAt);
+    // The strike itself clears the pending attack and the body's swing flag at the state's end.
+    w->frames(30);
+    EXPECT_FALSE(pc.isAttacking);
+    EXPECT_FALSE(w->hero().get<game::PlayerOneScript>()->attacking);
+}
+
+TEST_F(AttacksTest, ShieldHeldTooLongDropsUntilPressedAgain) {
+    setUp("Untagged", {0, 5});
+    G::hasShield = true;
+    G::shieldingTime = 0.5f;
+    auto& pc = w->pc();
+    w->press("period");
+    w->seconds(0.2);
+    EXPECT_TRUE(pc.shieldEnabled);
+    EXPECT_TRUE(w->anim("shield"));
+    // Past the allowed time the shield goes down although the button is still held.
+    w->seconds(0.5);
+    EXPECT_FALSE(pc.shieldEnabled);
+    EXPECT_FALSE(w->anim("shield"));
+    EXPECT_FALSE(pc.canShield);
+    w->release("period");
+    w->frames(2);
+    EXPECT_TRUE(pc.canShield);
+    EXPECT_FLOAT_EQ(pc.shieldingTimer, 0);
+    w->press("period");
+    w->frames(2);
+    EXPECT_TRUE(pc.shieldEnabled);
+}
+
+TEST_F(AttacksTest, NoShieldWithoutOwningIt) {
+    setUp("Untagged", {0, 5});
+    w->press("period");
+    w->frames(5);
+    EXPECT_FALSE(w->pc().isShielding);
+    EXPECT_FALSE(w->pc().shieldEnabled);
+}
+
+} // namespace
