@@ -246,6 +246,7 @@ public:
     void CheckInput();
     void CheckIfRunning();
     void CheckIfRunningWebControls();
+    void ApplyRunning(bool held);
     void Actions();
     void DisableActions();
     void RunCall(const engine::ActionEvent& context);

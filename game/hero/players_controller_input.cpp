@@ -163,10 +163,16 @@ void PlayersController::FaceBody(bool right) {
     playerOne->setLocalScale({x, 1, 1});
 }
 
-void PlayersController::CheckIfRunning() {
+namespace {
+// Run is held on the gamepad's west button, or on the keyboard key the layout uses for it.
+bool runHeld(bool (engine::Keyboard::*key)() const) {
     const engine::Keyboard* keyboard = engine::Keyboard::current();
     const engine::Gamepad* pad = engine::Gamepad::current();
-    const bool held = (keyboard && keyboard->shiftHeld()) || (pad && pad->pressed(engine::controls::ButtonWest));
+    return (keyboard && (keyboard->*key)()) || (pad && pad->pressed(engine::controls::ButtonWest));
+}
+} // namespace
+
+void PlayersController::ApplyRunning(bool held) {
     if (held) {
         if (!isMovingCrates) {
             isrunning = true;
@@ -179,21 +185,9 @@ void PlayersController::CheckIfRunning() {
     }
 }
 
-void PlayersController::CheckIfRunningWebControls() {
-    const engine::Keyboard* keyboard = engine::Keyboard::current();
-    const engine::Gamepad* pad = engine::Gamepad::current();
-    const bool held = (keyboard && keyboard->capsLockHeld()) || (pad && pad->pressed(engine::controls::ButtonWest));
-    if (held) {
-        if (!isMovingCrates) {
-            isrunning = true;
-            movementSpeed = runningSpeed;
-        }
-    } else {
-        movementSpeed = isMovingCrates ? grabbingSpeed : walkSpeed;
-        isrunning = false;
-        runningSoundOnce = false;
-    }
-}
+void PlayersController::CheckIfRunning() { ApplyRunning(runHeld(&engine::Keyboard::shiftHeld)); }
+
+void PlayersController::CheckIfRunningWebControls() { ApplyRunning(runHeld(&engine::Keyboard::capsLockHeld)); }
 
 // --- Handlers ---
 
