@@ -20,18 +20,7 @@ using G = game::GlobalVarsInGame;
 // The kit's parameters with a swing state that carries the attack hook.
 constexpr const char* swingController = R"({
   "name": "HeroSwing",
-  "parameters": [
-    {"name": "walking", "type": "bool"}, {"name": "duck", "type": "bool"}, {"name": "lookUp", "type": "bool"},
-    {"name": "lookDown", "type": "bool"}, {"name": "landing", "type": "bool"}, {"name": "landingUp", "type": "bool"},
-    {"name": "takingoff", "type": "bool"}, {"name": "shroomJump", "type": "bool"}, {"name": "wooble", "type": "bool"},
-    {"name": "woobleRev", "type": "bool"}, {"name": "grabledge", "type": "bool"}, {"name": "grabclimbing", "type": "bool"},
-    {"name": "climbing", "type": "bool"}, {"name": "climbLiana", "type": "bool"}, {"name": "attached", "type": "bool"},
-    {"name": "swinging", "type": "bool"}, {"name": "pushgrab", "type": "bool"}, {"name": "push", "type": "bool"},
-    {"name": "pull", "type": "bool"}, {"name": "shield", "type": "bool"}, {"name": "swimming", "type": "bool"},
-    {"name": "isonhangglider", "type": "bool"}, {"name": "hanggliderup", "type": "bool"},
-    {"name": "hanggliderdown", "type": "bool"}, {"name": "electrified", "type": "bool"}, {"name": "die", "type": "bool"},
-    {"name": "hit", "type": "trigger"}, {"name": "jumpHit", "type": "trigger"}, {"name": "throw", "type": "trigger"},
-    {"name": "fallLvlComp", "type": "trigger"} ],
+  "parameters": )" HERO_KIT_PARAMETERS R"(,
   "layers": [
     { "name": "Base", "default": "Idle", "states": [
         {"name": "Idle", "length": 1, "loop": true},
