@@ -1,9 +1,11 @@
 # Set-up and everyday commands. `make test` and `make demo` work on a fresh Debian machine.
-PACKAGES := g++ cmake ninja-build libbox2d-dev libpugixml-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
+PACKAGES := g++ cmake ninja-build libbox2d-dev libpugixml-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev clang-format-14
+# The formatter is pinned: another version formats the same source differently.
+CLANG_FORMAT := clang-format-14
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build test demo bench sanitize fuzz clean
+.PHONY: deps build test demo bench sanitize fuzz clean format format-check
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -16,8 +18,17 @@ build: deps
 	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
+# Every C++ source tracked by git, as the formatter sees it.
+FORMAT_FILES = $$(git ls-files '*.cpp' '*.hpp' '*.h')
+
+format: deps
+	$(CLANG_FORMAT) -i $(FORMAT_FILES)
+
+format-check: deps
+	@$(CLANG_FORMAT) --dry-run --Werror $(FORMAT_FILES) || { echo "run 'make format'"; exit 1; }
+
 # The tests run with AddressSanitizer and UndefinedBehaviorSanitizer.
-test: deps
+test: deps format-check
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLATFORMER_SANITIZE=ON -DPLATFORMER_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)

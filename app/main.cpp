@@ -2,4 +2,6 @@
 
 int runProgram(int argc, char** argv);
 
-int main(int argc, char** argv) { return runProgram(argc, argv); }
+int main(int argc, char** argv) {
+    return runProgram(argc, argv);
+}

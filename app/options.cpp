@@ -4,8 +4,7 @@
 #include <string_view>
 
 namespace {
-template <class T>
-bool parseNumber(std::string_view text, T& out) {
+template <class T> bool parseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }

@@ -17,8 +17,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -30,7 +34,8 @@ struct Rare : engine::Component {};
 
 void BM_FrameOver10kComponents(benchmark::State& state) {
     engine::Application app;
-    for (int i = 0; i < 10000; ++i) app.world().createObject("o").add<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        app.world().createObject("o").add<Spinner>();
     app.frames(3);
     long before = allocations.load();
     int frames = 0;
@@ -44,9 +49,11 @@ BENCHMARK(BM_FrameOver10kComponents)->Unit(benchmark::kMicrosecond);
 
 void BM_FindFirstByType(benchmark::State& state) {
     engine::Application app;
-    for (int i = 0; i < 10000; ++i) app.world().createObject("o").add<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        app.world().createObject("o").add<Spinner>();
     app.world().createObject("rare").add<Rare>();
-    for (auto _ : state) benchmark::DoNotOptimize(app.world().findFirst<Rare>());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app.world().findFirst<Rare>());
 }
 BENCHMARK(BM_FindFirstByType);
 

@@ -15,10 +15,12 @@ constexpr int columns = 250; // short, stable stacks: both worlds settle the sam
 constexpr float spacing = 1.1f;
 
 engine::Vec2 bodyPlace(int i) {
-    return {static_cast<float>(i % columns) * spacing - columns * spacing * 0.5f, 1.0f + static_cast<float>(i / columns) * spacing};
+    return {static_cast<float>(i % columns) * spacing - columns * spacing * 0.5f,
+            1.0f + static_cast<float>(i / columns) * spacing};
 }
 engine::Vec2 triggerPlace(int i) {
-    return {static_cast<float>(i % columns) * spacing - columns * spacing * 0.5f, 3.0f + static_cast<float>(i / columns) * 4.0f};
+    return {static_cast<float>(i % columns) * spacing - columns * spacing * 0.5f,
+            3.0f + static_cast<float>(i / columns) * 4.0f};
 }
 
 void rawStep(benchmark::State& state) {
@@ -53,8 +55,10 @@ void rawStep(benchmark::State& state) {
         s.SetAsBox(0.5f, 0.5f);
         b->CreateFixture(&s, 1);
     }
-    for (int i = 0; i < 100; ++i) world.Step(0.02f, 8, 3); // settle before measuring
-    for (auto _ : state) world.Step(0.02f, 8, 3);
+    for (int i = 0; i < 100; ++i)
+        world.Step(0.02f, 8, 3); // settle before measuring
+    for (auto _ : state)
+        world.Step(0.02f, 8, 3);
     state.counters["contacts"] = world.GetContactCount();
 }
 
@@ -83,8 +87,10 @@ void engineStep(benchmark::State& state) {
         o.add<engine::BoxCollider>();
     }
     engine::Physics& physics = app.module<engine::Physics>();
-    for (int i = 0; i < 100; ++i) physics.simulateStep();
-    for (auto _ : state) physics.simulateStep();
+    for (int i = 0; i < 100; ++i)
+        physics.simulateStep();
+    for (auto _ : state)
+        physics.simulateStep();
     state.counters["pairs"] = physics.touchingPairCount();
     state.counters["contacts"] = physics.impl().b2().GetContactCount();
 }

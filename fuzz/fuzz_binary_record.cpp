@@ -1,9 +1,9 @@
 // Save-record bytes from outside: decoding either gives a record that encodes back to the same bytes
 // or throws FormatError; reading values from any bytes either succeeds within the bytes or throws
 // FormatError, and every string read writes back to the bytes it came from.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -43,13 +43,27 @@ void fuzzReader(std::string_view input) {
         for (char op : script) {
             const std::size_t before = reader.position();
             switch (static_cast<std::uint8_t>(op) % 9) {
-            case 0: reader.readU8(); break;
-            case 1: reader.readU16(); break;
-            case 2: reader.readU32(); break;
-            case 3: reader.readI32(); break;
-            case 4: reader.readI64(); break;
-            case 5: reader.readF32(); break;
-            case 6: reader.readF64(); break;
+            case 0:
+                reader.readU8();
+                break;
+            case 1:
+                reader.readU16();
+                break;
+            case 2:
+                reader.readU32();
+                break;
+            case 3:
+                reader.readI32();
+                break;
+            case 4:
+                reader.readI64();
+                break;
+            case 5:
+                reader.readF32();
+                break;
+            case 6:
+                reader.readF64();
+                break;
             case 7: {
                 const bool b = reader.readBool();
                 check(bytes[before] == (b ? 1 : 0));

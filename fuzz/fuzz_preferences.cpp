@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::log::setSink(&quiet);
     // A memory-backed folder when there is one: every save syncs to disk, which would set the pace.
     std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     folderPath() = base / ("platformer_fuzz_prefs_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folderPath());
     std::atexit(&removeFolder);

@@ -26,7 +26,9 @@
 namespace {
 
 enum class FuzzMood { Calm, Angry };
-std::vector<std::string> enumNames(FuzzMood) { return {"Calm", "Angry"}; }
+std::vector<std::string> enumNames(FuzzMood) {
+    return {"Calm", "Angry"};
+}
 
 class FuzzTarget : public engine::Component {
 public:

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)e.hasAttribute("name");
         (void)e.firstChild(name);
         if (i < 16) (void)e.textContent();
-        for (const engine::XmlElement& c : e.children()) pending.push_back(c);
+        for (const engine::XmlElement& c : e.children())
+            pending.push_back(c);
     }
     return 0;
 }

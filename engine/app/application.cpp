@@ -1,12 +1,12 @@
 #include "engine/app/application.hpp"
 
 #include "engine/app/engine_components.hpp"
-#include "engine/core/log.hpp"
 #include "engine/camera/camera_driver.hpp"
-#include "engine/physics/body.hpp"
-#include "engine/render/quality.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/project.hpp"
 #include "engine/core/random.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/render/quality.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/preferences.hpp"
 
@@ -45,7 +45,8 @@ Application::~Application() {
     world_.reset();
     moduleOrder_.clear();
     // Modules go in reverse order of creation.
-    for (auto it = moduleTypes_.rbegin(); it != moduleTypes_.rend(); ++it) modules_.erase(*it);
+    for (auto it = moduleTypes_.rbegin(); it != moduleTypes_.rend(); ++it)
+        modules_.erase(*it);
     if (currentApp() == this) currentApp() = previous_;
 }
 
@@ -53,7 +54,9 @@ Application& Application::current() {
     if (!currentApp()) throw MissingReference("no application is running");
     return *currentApp();
 }
-Application* Application::currentOrNull() { return currentApp(); }
+Application* Application::currentOrNull() {
+    return currentApp();
+}
 
 DataFolder& Application::dataFolder() {
     if (!dataFolder_) {
@@ -79,7 +82,8 @@ void Application::frame(double dt) {
     World& w = *world_;
     Clock& clock = w.clock();
     clock.advance(dt);
-    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->frameStart();
+    for (size_t i = 0; i < moduleOrder_.size(); ++i)
+        moduleOrder_[i]->frameStart();
     w.runBegins();
     int steps = 0;
     while (clock.stepDue()) {
@@ -91,28 +95,33 @@ void Application::frame(double dt) {
         clock.beginStep();
         w.runPhysicsStepHooks();
         w.resumeStepRoutines();
-        for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->simulateStep();
+        for (size_t i = 0; i < moduleOrder_.size(); ++i)
+            moduleOrder_[i]->simulateStep();
         clock.endStep();
         ++steps;
     }
     w.runFrameHooks();
     w.runDelayedCalls();
     w.resumeRoutines();
-    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->animate();
+    for (size_t i = 0; i < moduleOrder_.size(); ++i)
+        moduleOrder_[i]->animate();
     w.runLateFrameHooks();
-    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->lateUpdate();
+    for (size_t i = 0; i < moduleOrder_.size(); ++i)
+        moduleOrder_[i]->lateUpdate();
     w.resumeEndOfFrameRoutines();
     w.runDestroys();
     w.runSceneSwitch();
 }
 
 void Application::frames(int n) {
-    for (int i = 0; i < n && !platform_.quitRequested; ++i) frame();
+    for (int i = 0; i < n && !platform_.quitRequested; ++i)
+        frame();
 }
 
 void Application::runFor(double seconds) {
     double end = clock().realTime() + seconds - 1e-9;
-    while (clock().realTime() < end && !platform_.quitRequested) frame();
+    while (clock().realTime() < end && !platform_.quitRequested)
+        frame();
 }
 
 bool Application::runUntil(const std::function<bool()>& predicate, int maxFrames) {

@@ -18,8 +18,8 @@ class DataFolder;
 class Preferences;
 
 struct AppSettings {
-    std::filesystem::path dataRoot;     // data/ (scenes, templates, resources, project file)
-    std::filesystem::path dataFolder;   // where preferences and saves go; empty: the user's data directory
+    std::filesystem::path dataRoot;   // data/ (scenes, templates, resources, project file)
+    std::filesystem::path dataFolder; // where preferences and saves go; empty: the user's data directory
     double frameDt = 1.0 / 60.0;
     double fixedStep = 0.02;
     int screenWidth = 1920;
@@ -48,8 +48,7 @@ public:
     Preferences& prefs();
 
     // Services. Each module type is created on first request and lives as long as the application.
-    template <class M>
-    M& module() {
+    template <class M> M& module() {
         auto it = modules_.find(typeid(M));
         if (it != modules_.end()) return static_cast<M&>(*it->second);
         auto m = std::make_unique<M>(*this);
@@ -57,8 +56,7 @@ public:
         addModule(typeid(M), std::move(m));
         return ref;
     }
-    template <class M>
-    M* findModule() {
+    template <class M> M* findModule() {
         auto it = modules_.find(typeid(M));
         return it == modules_.end() ? nullptr : static_cast<M*>(it->second.get());
     }

@@ -45,16 +45,13 @@ std::optional<nlohmann::json> parseJson(const std::string& text, const std::stri
 
 void registerAssetLoaders() {
     Resources::registerLoader<AnimController>({".json"}, [](const std::string& text, const std::string& path) {
-        return AnimController::fromJson(text, [](const std::string& base) {
-            return DataModule::currentResources().load<AnimController>(base);
-        });
+        return AnimController::fromJson(
+            text, [](const std::string& base) { return DataModule::currentResources().load<AnimController>(base); });
     });
-    Resources::registerLoader<ClipTable>({".json"}, [](const std::string& text, const std::string&) {
-        return ClipTable::fromJson(text);
-    });
-    Resources::registerLoader<Mixer>({".json"}, [](const std::string& text, const std::string&) {
-        return Mixer::fromJson(text);
-    });
+    Resources::registerLoader<ClipTable>(
+        {".json"}, [](const std::string& text, const std::string&) { return ClipTable::fromJson(text); });
+    Resources::registerLoader<Mixer>({".json"},
+                                     [](const std::string& text, const std::string&) { return Mixer::fromJson(text); });
     // A clip headless is a name and a length: {"length": 1.5} (the name defaults to the file's).
     Resources::registerLoader<Clip>({".json"}, [](const std::string& text, const std::string& path) {
         auto j = parseJson(text, path);

@@ -21,8 +21,12 @@ void Camera::setMain(bool main) {
     if (main) app().module<CameraDriver>().madeMain(*this);
 }
 
-int Camera::pixelWidth() const { return app().settings().screenWidth; }
-int Camera::pixelHeight() const { return app().settings().screenHeight; }
+int Camera::pixelWidth() const {
+    return app().settings().screenWidth;
+}
+int Camera::pixelHeight() const {
+    return app().settings().screenHeight;
+}
 
 float Camera::aspect() const {
     int h = pixelHeight();
@@ -34,7 +38,9 @@ Vec2 Camera::viewSize() const {
     return {h * aspect(), h};
 }
 
-Rect Camera::viewRect() const { return Rect::around(object().position().xy(), viewSize()); }
+Rect Camera::viewRect() const {
+    return Rect::around(object().position().xy(), viewSize());
+}
 
 Vec3 Camera::worldToViewport(Vec3 world) const {
     Rect r = viewRect();

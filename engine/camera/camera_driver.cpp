@@ -9,10 +9,16 @@
 
 namespace engine {
 
-CameraDriver::CameraDriver(Application& app) : app_(app) { registerCameraComponents(); }
+CameraDriver::CameraDriver(Application& app) : app_(app) {
+    registerCameraComponents();
+}
 
-void CameraDriver::add(Camera& camera) { cameras_.emplace_back(&camera); }
-void CameraDriver::add(VirtualCamera& camera) { virtuals_.emplace_back(&camera); }
+void CameraDriver::add(Camera& camera) {
+    cameras_.emplace_back(&camera);
+}
+void CameraDriver::add(VirtualCamera& camera) {
+    virtuals_.emplace_back(&camera);
+}
 
 void CameraDriver::madeMain(Camera& camera) {
     for (const Ref<Camera>& c : cameras_)
@@ -46,7 +52,8 @@ void CameraDriver::record(const ShakeImpulse& impulse) {
 
 Vec3 CameraDriver::shakeAt(double now) const {
     Vec3 sum{};
-    for (const ShakeImpulse& i : running_) sum += i.offsetAt(now);
+    for (const ShakeImpulse& i : running_)
+        sum += i.offsetAt(now);
     return sum;
 }
 
@@ -78,7 +85,10 @@ void CameraDriver::drive() {
     if (!main) {
         // Without a main camera the virtual one still moves, framed for the screen's aspect.
         const AppSettings& s = app_.settings();
-        if (live) live->evaluate(*this, s.screenHeight > 0 ? static_cast<float>(s.screenWidth) / static_cast<float>(s.screenHeight) : 1.0f);
+        if (live)
+            live->evaluate(*this, s.screenHeight > 0
+                                      ? static_cast<float>(s.screenWidth) / static_cast<float>(s.screenHeight)
+                                      : 1.0f);
         return;
     }
 

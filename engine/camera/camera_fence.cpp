@@ -10,11 +10,17 @@ float confineAxis(float centre, float half, float lo, float hi) {
 }
 } // namespace
 
-void CameraFence::describe(TypeBuilder<CameraFence>& t) { t.field("points", &CameraFence::points); }
+void CameraFence::describe(TypeBuilder<CameraFence>& t) {
+    t.field("points", &CameraFence::points);
+}
 
-void CameraFence::setShape(Vec2 min, Vec2 max) { points = {min, {max.x, min.y}, max, {min.x, max.y}}; }
+void CameraFence::setShape(Vec2 min, Vec2 max) {
+    points = {min, {max.x, min.y}, max, {min.x, max.y}};
+}
 
-void CameraFence::setShape(std::vector<Vec2> outline) { points = std::move(outline); }
+void CameraFence::setShape(std::vector<Vec2> outline) {
+    points = std::move(outline);
+}
 
 Vec2 CameraFence::confine(Vec2 centre, Vec2 viewSize) const {
     if (!hasShape()) return centre;

@@ -15,7 +15,9 @@ void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
     t.method("clearAimTarget", &FollowCamera::clearAimTarget);
 }
 
-void FollowCamera::wake() { framing(); }
+void FollowCamera::wake() {
+    framing();
+}
 
 Framing& FollowCamera::framing() {
     if (Framing* f = get<Framing>()) return *f;

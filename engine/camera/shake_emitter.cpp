@@ -5,7 +5,9 @@
 
 namespace engine {
 
-std::vector<std::string> enumNames(ShakeShape) { return {"Bump", "Rumble", "Explosion", "Recoil"}; }
+std::vector<std::string> enumNames(ShakeShape) {
+    return {"Bump", "Rumble", "Explosion", "Recoil"};
+}
 
 void ShakeEmitter::describe(TypeBuilder<ShakeEmitter>& t) {
     t.field("shape", &ShakeEmitter::shape);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void ShakeReceiver::describe(TypeBuilder<ShakeReceiver>& t) { t.field("gain", &ShakeReceiver::gain); }
+void ShakeReceiver::describe(TypeBuilder<ShakeReceiver>& t) {
+    t.field("gain", &ShakeReceiver::gain);
+}
 
 Vec3 ShakeReceiver::offset() const {
     const CameraDriver* driver = app().findModule<CameraDriver>();

@@ -54,7 +54,8 @@ int StateCamera::chosenState() const {
 
 const std::string& StateCamera::currentState() const {
     static const std::string none;
-    return current_ >= 0 && static_cast<size_t>(current_) < states.size() ? states[static_cast<size_t>(current_)] : none;
+    return current_ >= 0 && static_cast<size_t>(current_) < states.size() ? states[static_cast<size_t>(current_)]
+                                                                          : none;
 }
 
 FollowCamera* StateCamera::liveChild() const {

@@ -7,10 +7,16 @@
 
 namespace engine {
 
-World& Component::world() const { return object_->world(); }
-Application& Component::app() const { return object_->world().app(); }
+World& Component::world() const {
+    return object_->world();
+}
+Application& Component::app() const {
+    return object_->world().app();
+}
 
-bool Component::live() const { return enabled_ && !destroyed_ && object_ && object_->activeInTree() && !object_->staged_; }
+bool Component::live() const {
+    return enabled_ && !destroyed_ && object_ && object_->activeInTree() && !object_->staged_;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -23,7 +29,9 @@ const TypeInfo& Component::typeInfo() const {
     return *typeInfo_;
 }
 
-RoutineHandle Component::startRoutine(Routine body) { return world().startRoutine(*this, std::move(body)); }
+RoutineHandle Component::startRoutine(Routine body) {
+    return world().startRoutine(*this, std::move(body));
+}
 
 RoutineHandle Component::startRoutine(std::string_view methodName) {
     const MethodInfo* m = typeInfo().method(methodName);
@@ -34,10 +42,16 @@ RoutineHandle Component::startRoutine(std::string_view methodName) {
     return startRoutine(m->startBody(*this, {}));
 }
 
-void Component::stop(const RoutineHandle& handle) { world().stopRoutine(handle); }
-void Component::stopAllRoutines() { world().stopRoutinesOf(*this); }
+void Component::stop(const RoutineHandle& handle) {
+    world().stopRoutine(handle);
+}
+void Component::stopAllRoutines() {
+    world().stopRoutinesOf(*this);
+}
 
-void Component::callLater(std::string_view method, double delay) { world().scheduleCall(*this, method, delay, 0); }
+void Component::callLater(std::string_view method, double delay) {
+    world().scheduleCall(*this, method, delay, 0);
+}
 void Component::callRepeating(std::string_view method, double delay, double period) {
     if (period <= 0) {
         log::warning("callRepeating of '" + std::string(method) + "' needs a positive period");
@@ -45,8 +59,12 @@ void Component::callRepeating(std::string_view method, double delay, double peri
     }
     world().scheduleCall(*this, method, delay, period);
 }
-void Component::cancelCalls(std::string_view method) { world().cancelCalls(*this, method); }
-void Component::cancelAllCalls() { world().cancelCalls(*this, std::nullopt); }
+void Component::cancelCalls(std::string_view method) {
+    world().cancelCalls(*this, method);
+}
+void Component::cancelAllCalls() {
+    world().cancelCalls(*this, std::nullopt);
+}
 bool Component::hasPendingCall(std::optional<std::string_view> method) const {
     return world().hasPendingCall(*this, method);
 }

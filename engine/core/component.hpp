@@ -60,12 +60,9 @@ public:
     const std::string& typeName() const { return typeInfo().name; }
 
     // Components of the same object and its relatives.
-    template <class T>
-    T* get() const;
-    template <class T>
-    T* findInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* findInParents() const;
+    template <class T> T* get() const;
+    template <class T> T* findInChildren(bool includeInactive = false) const;
+    template <class T> T* findInParents() const;
 
     // Routines.
     RoutineHandle startRoutine(Routine body);

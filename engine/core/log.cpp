@@ -14,22 +14,34 @@ bool quietWhenCaptured = true;
 
 const char* levelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
 } // namespace
 
 namespace log {
-void info(std::string_view text) { write(LogLevel::Info, text); }
-void warning(std::string_view text) { write(LogLevel::Warning, text); }
-void error(std::string_view text) { write(LogLevel::Error, text); }
-void setSink(Sink s) { sink = s; }
+void info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
+void setSink(Sink s) {
+    sink = s;
+}
 
 void write(LogLevel level, std::string_view text) {
-    for (LogCapture* c : captures()) c->lines_.push_back({level, std::string(text)});
+    for (LogCapture* c : captures())
+        c->lines_.push_back({level, std::string(text)});
     if (sink) {
         sink(level, text);
     } else if (captures().empty() || !quietWhenCaptured) {
@@ -38,20 +50,24 @@ void write(LogLevel level, std::string_view text) {
 }
 } // namespace log
 
-LogCapture::LogCapture() { captures().push_back(this); }
-LogCapture::~LogCapture() { std::erase(captures(), this); }
+LogCapture::LogCapture() {
+    captures().push_back(this);
+}
+LogCapture::~LogCapture() {
+    std::erase(captures(), this);
+}
 
 bool LogCapture::contains(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(),
                        [&](const LogLine& l) { return l.text.find(text) != std::string::npos; });
 }
 bool LogCapture::contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
-        return l.level == level && l.text.find(text) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const LogLine& l) { return l.level == level && l.text.find(text) != std::string::npos; });
 }
 int LogCapture::count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
 } // namespace engine

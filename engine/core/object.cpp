@@ -60,7 +60,9 @@ void Object::setOwnActive(bool active) {
 
 // --- Transform ---------------------------------------------------------------------------------------
 
-void Object::touchTransform() { ++transformVersion_; }
+void Object::touchTransform() {
+    ++transformVersion_;
+}
 
 void Object::worldPose(Vec3& pos, Quat& rot, Vec3& scale) const {
     if (!parent_) {
@@ -86,13 +88,15 @@ Vec3 Object::position() const {
 
 Quat Object::rotation() const {
     Quat r = localRotation_;
-    for (const Object* o = parent_; o; o = o->parent_) r = o->localRotation_ * r;
+    for (const Object* o = parent_; o; o = o->parent_)
+        r = o->localRotation_ * r;
     return r;
 }
 
 Vec3 Object::lossyScale() const {
     Vec3 s = localScale_;
-    for (const Object* o = parent_; o; o = o->parent_) s = Vec3::scale(o->localScale_, s);
+    for (const Object* o = parent_; o; o = o->parent_)
+        s = Vec3::scale(o->localScale_, s);
     return s;
 }
 
@@ -110,7 +114,9 @@ void Object::setLocalScale(Vec3 s) {
 }
 
 namespace {
-float safeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+float safeDiv(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 } // namespace
 
 Vec3 Object::inverseTransformPoint(Vec3 world) const {
@@ -148,7 +154,8 @@ void Object::orbit(Vec3 pivot, Vec3 axis, float degrees) {
 
 Object& Object::root() {
     Object* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return *o;
 }
 

@@ -84,15 +84,14 @@ public:
     Object* findChild(std::string_view name) const;
     bool isDescendantOf(const Object& other) const;
     // Self, then every descendant, depth first in child order.
-    template <class F>
-    void walk(F&& f) {
+    template <class F> void walk(F&& f) {
         f(*this);
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->walk(f);
+        for (size_t i = 0; i < children_.size(); ++i)
+            children_[i]->walk(f);
     }
 
     // Components.
-    template <class T, class... Args>
-    T& add(Args&&... args) {
+    template <class T, class... Args> T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
         attachComponent(std::move(c));
@@ -100,43 +99,35 @@ public:
     }
     Component& addComponent(std::unique_ptr<Component> c) { return attachComponent(std::move(c)); }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    template <class T>
-    T* get() const {
+    template <class T> T* get() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> getAll() const {
+    template <class T> std::vector<T*> getAll() const {
         std::vector<T*> out;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    template <class T>
-    T* findInChildren(bool includeInactive = false) {
+    template <class T> T* findInChildren(bool includeInactive = false) {
         if (!includeInactive && !activeInTree_ && !staged_) return nullptr;
         if (auto* t = get<T>()) return t;
         for (Object* ch : children_)
             if (auto* t = ch->findInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> findAllInChildren(bool includeInactive = false) {
+    template <class T> std::vector<T*> findAllInChildren(bool includeInactive = false) {
         std::vector<T*> out;
         collectInChildren(out, includeInactive);
         return out;
     }
-    template <class T>
-    T* findInParents() const {
+    template <class T> T* findInParents() const {
         for (const Object* o = this; o; o = o->parent_)
             if (auto* t = o->get<T>()) return t;
         return nullptr;
     }
-    template <class T>
-    T* findInParent() const {
-        return parent_ ? parent_->get<T>() : nullptr;
-    }
+    template <class T> T* findInParent() const { return parent_ ? parent_->get<T>() : nullptr; }
 
 private:
     friend class World;
@@ -144,12 +135,12 @@ private:
     Component& attachComponent(std::unique_ptr<Component> c);
     void worldPose(Vec3& pos, Quat& rot, Vec3& scale) const;
     void touchTransform();
-    template <class T>
-    void collectInChildren(std::vector<T*>& out, bool includeInactive) {
+    template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInTree_ && !staged_) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Object* ch : children_) ch->collectInChildren(out, includeInactive);
+        for (Object* ch : children_)
+            ch->collectInChildren(out, includeInactive);
     }
 
     World* world_;
@@ -159,7 +150,7 @@ private:
     int layer_ = 0;
     bool ownActive_ = true;
     bool activeInTree_ = false;
-    bool staged_ = false;          // being built by a loader: no hooks yet
+    bool staged_ = false; // being built by a loader: no hooks yet
     bool pendingDestroy_ = false;
     bool keptRoot_ = false;
     Object* parent_ = nullptr;
@@ -172,16 +163,13 @@ private:
     uint64_t transformVersion_ = 0;
 };
 
-template <class T>
-T* Component::get() const {
+template <class T> T* Component::get() const {
     return object_->get<T>();
 }
-template <class T>
-T* Component::findInChildren(bool includeInactive) const {
+template <class T> T* Component::findInChildren(bool includeInactive) const {
     return object_->findInChildren<T>(includeInactive);
 }
-template <class T>
-T* Component::findInParents() const {
+template <class T> T* Component::findInParents() const {
     return object_->findInParents<T>();
 }
 

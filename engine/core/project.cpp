@@ -6,17 +6,57 @@ namespace engine {
 
 Project::Project() {
     const std::pair<int, const char*> named[] = {
-        {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"},
-        {8, "Ground"}, {9, "MovingGround"}, {10, "Player"}, {12, "Enemies"}, {13, "Remains"}, {14, "Traps"},
-        {15, "Trolley"}, {16, "AnimalsFence"}, {17, "TileMapsMasks"}, {21, "Rope"}};
-    for (auto [i, n] : named) layers[static_cast<size_t>(i)] = n;
+        {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},          {5, "UI"},
+        {8, "Ground"},  {9, "MovingGround"},  {10, "Player"},        {12, "Enemies"},       {13, "Remains"},
+        {14, "Traps"},  {15, "Trolley"},      {16, "AnimalsFence"},  {17, "TileMapsMasks"}, {21, "Rope"}};
+    for (auto [i, n] : named)
+        layers[static_cast<size_t>(i)] = n;
     collides.fill(0xFFFFFFFFu);
-    tags = {"Untagged", "PlayerOne", "PlayerStrumper", "Player", "Hurt", "HurtBoss", "ChangeToHurt", "Enemy",
-            "Strumped", "SkeletonHead", "Ignore", "IgnoreMedibomb", "Ground", "MovingGround", "CompletedGround",
-            "CompletedObjects", "Platform", "PlatformFall", "Crate", "MovingCrate", "CheckPoint", "Lever",
-            "ObjectiveSpot", "Water", "Arrow", "Medibomb", "HintBoard", "Ladder", "ExitDoor", "Link", "LinkRed",
-            "LinkChain", "Rope", "LavaMask", "Coin", "Birds", "Bee", "Column", "FinishBeam", "DoNotDestroyByLava",
-            "FishBoundaries", "Scene", "Lights", "StopBossRocks", "MapLight"};
+    tags = {"Untagged",
+            "PlayerOne",
+            "PlayerStrumper",
+            "Player",
+            "Hurt",
+            "HurtBoss",
+            "ChangeToHurt",
+            "Enemy",
+            "Strumped",
+            "SkeletonHead",
+            "Ignore",
+            "IgnoreMedibomb",
+            "Ground",
+            "MovingGround",
+            "CompletedGround",
+            "CompletedObjects",
+            "Platform",
+            "PlatformFall",
+            "Crate",
+            "MovingCrate",
+            "CheckPoint",
+            "Lever",
+            "ObjectiveSpot",
+            "Water",
+            "Arrow",
+            "Medibomb",
+            "HintBoard",
+            "Ladder",
+            "ExitDoor",
+            "Link",
+            "LinkRed",
+            "LinkChain",
+            "Rope",
+            "LavaMask",
+            "Coin",
+            "Birds",
+            "Bee",
+            "Column",
+            "FinishBeam",
+            "DoNotDestroyByLava",
+            "FishBoundaries",
+            "Scene",
+            "Lights",
+            "StopBossRocks",
+            "MapLight"};
     sortingLayers = {"Default", "TOP", "EnemiesSL", "BackgroundSortingL", "GroundSL"};
     qualityLevels = {"Low", "Medium", "High", "Ultra"};
 }
@@ -26,7 +66,9 @@ Project& Project::current() {
     return project;
 }
 
-bool Project::hasTag(std::string_view tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
+bool Project::hasTag(std::string_view tag) const {
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
 
 void Project::setCollide(int a, int b, bool on) {
     if (a < 0 || b < 0 || a >= 32 || b >= 32) return;
@@ -47,7 +89,9 @@ int index(std::string_view name) {
         if (!l[i].empty() && l[i] == name) return static_cast<int>(i);
     return -1;
 }
-std::string name(int i) { return i >= 0 && i < 32 ? Project::current().layers[static_cast<size_t>(i)] : std::string(); }
+std::string name(int i) {
+    return i >= 0 && i < 32 ? Project::current().layers[static_cast<size_t>(i)] : std::string();
+}
 LayerMask mask(std::initializer_list<std::string_view> names) {
     LayerMask m;
     for (auto n : names)

@@ -30,7 +30,9 @@ struct Project {
     static Project& current();
 
     bool hasTag(std::string_view tag) const;
-    bool collide(int a, int b) const { return a >= 0 && b >= 0 && a < 32 && b < 32 && ((collides[static_cast<size_t>(a)] >> b) & 1u); }
+    bool collide(int a, int b) const {
+        return a >= 0 && b >= 0 && a < 32 && b < 32 && ((collides[static_cast<size_t>(a)] >> b) & 1u);
+    }
     void setCollide(int a, int b, bool on);
     int sortingLayerIndex(std::string_view name) const;
 };
@@ -40,7 +42,9 @@ namespace Layers {
 int index(std::string_view name); // -1 when unknown
 std::string name(int index);
 LayerMask mask(std::initializer_list<std::string_view> names);
-inline LayerMask all() { return {0xFFFFFFFFu}; }
+inline LayerMask all() {
+    return {0xFFFFFFFFu};
+}
 LayerMask defaultQueryMask(); // all but "Ignore Raycast"
 } // namespace Layers
 

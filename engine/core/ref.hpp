@@ -60,12 +60,11 @@ private:
 
 [[noreturn]] void throwMissingReference(const char* what);
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {} // NOLINT: none converts to an empty Ref
-    Ref(T* target) { // NOLINT: a plain pointer converts to a reference
+    Ref(T* target) {       // NOLINT: a plain pointer converts to a reference
         if (target) handle_ = static_cast<const Referable*>(target)->handle();
     }
     Ref(T& target) : Ref(&target) {} // NOLINT
@@ -85,10 +84,7 @@ public:
     void reset() { handle_ = {}; }
 
     // A Ref<Base> narrowed to a derived class; empty when the target is not one.
-    template <class U>
-    Ref<U> as() const {
-        return Ref<U>(dynamic_cast<U*>(get()));
-    }
+    template <class U> Ref<U> as() const { return Ref<U>(dynamic_cast<U*>(get())); }
 
 private:
     T* checked() const {

@@ -53,7 +53,8 @@ TypeInfo& TypeRegistry::add(std::type_index type, std::string name) {
 
 std::vector<std::string> TypeRegistry::names() const {
     std::vector<std::string> out;
-    for (const auto& [n, info] : byName_) out.push_back(n);
+    for (const auto& [n, info] : byName_)
+        out.push_back(n);
     return out;
 }
 

@@ -37,15 +37,28 @@ struct MethodInfo {
     std::string name;
     Arg arg = Arg::None;
     bool isRoutine = false;
-    std::function<void(Component&, const MethodArg&)> call;          // plain members
-    std::function<Routine(Component&, const MethodArg&)> startBody;  // routine members
+    std::function<void(Component&, const MethodArg&)> call;         // plain members
+    std::function<Routine(Component&, const MethodArg&)> startBody; // routine members
 };
 
 // --- Fields -----------------------------------------------------------------------------------------
 
 enum class FieldKind {
-    Bool, Int, Float, Double, String, OptString, Vec2, Vec3, Color, Enum, List, LayerMask,
-    ObjectRef, ComponentRef, Extension
+    Bool,
+    Int,
+    Float,
+    Double,
+    String,
+    OptString,
+    Vec2,
+    Vec3,
+    Color,
+    Enum,
+    List,
+    LayerMask,
+    ObjectRef,
+    ComponentRef,
+    Extension
 };
 
 // How one field type is read and written without knowing the C++ type.
@@ -71,8 +84,7 @@ struct FieldType {
 
 // Specialised for every type a field may have. Extension types (assets, templates, event lists)
 // specialise it where they are declared.
-template <class M, class Enable = void>
-struct FieldTraits;
+template <class M, class Enable = void> struct FieldTraits;
 
 struct FieldInfo {
     std::string name;
@@ -118,15 +130,13 @@ private:
 std::string demangle(const char* mangled);
 
 // The describe function's view of a class.
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // A member of T or of one of its bases.
     template <class M, class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& field(std::string name, M B::*member) {
+    requires std::is_base_of_v<B, T> TypeBuilder& field(std::string name, M B::*member) {
         info_.fields.push_back({std::move(name), &FieldTraits<M>::type(),
                                 [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
         return *this;
@@ -164,8 +174,7 @@ public:
     TypeInfo& info() { return info_; }
 
     // Takes over the fields and methods a base class lists in its own describe function.
-    template <class Base>
-    TypeBuilder& inherit() {
+    template <class Base> TypeBuilder& inherit() {
         static_assert(std::is_base_of_v<Base, T>);
         TypeBuilder<Base> base(info_);
         Base::describe(base);
@@ -173,8 +182,7 @@ public:
     }
 
 private:
-    template <class A>
-    static A argAs(const MethodArg& a) {
+    template <class A> static A argAs(const MethodArg& a) {
         if (auto* v = std::get_if<A>(&a)) return *v;
         if constexpr (std::is_same_v<A, float>) {
             if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
@@ -196,15 +204,16 @@ private:
 };
 
 // Registers a component class under its data name; calls T::describe(TypeBuilder<T>&) when it has one.
-template <class T>
-TypeInfo& registerComponent(std::string name) {
+template <class T> TypeInfo& registerComponent(std::string name) {
     TypeInfo& info = TypeRegistry::instance().add(typeid(T), std::move(name));
     if (info.registered) return info;
     info.registered = true;
     info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     if constexpr (std::is_copy_constructible_v<T>)
-        info.clone = [](const Component& c) { return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c))); };
-    if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+        info.clone = [](const Component& c) {
+            return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
+        };
+    if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
         TypeBuilder<T> b(info);
         T::describe(b);
     }
@@ -214,8 +223,7 @@ TypeInfo& registerComponent(std::string name) {
 // --- Field traits for the built-in kinds ---------------------------------------------------------------
 
 namespace detail {
-template <class M>
-FieldType plain(FieldKind k, const char* n) {
+template <class M> FieldType plain(FieldKind k, const char* n) {
     FieldType t;
     t.kind = k;
     t.typeName = n;
@@ -223,13 +231,12 @@ FieldType plain(FieldKind k, const char* n) {
 }
 } // namespace detail
 
-#define ENGINE_PLAIN_FIELD(CppType, Kind, Name)                                                              \
-    template <>                                                                                              \
-    struct FieldTraits<CppType> {                                                                            \
-        static const FieldType& type() {                                                                     \
-            static const FieldType t = detail::plain<CppType>(FieldKind::Kind, Name);                        \
-            return t;                                                                                        \
-        }                                                                                                    \
+#define ENGINE_PLAIN_FIELD(CppType, Kind, Name)                                                                        \
+    template <> struct FieldTraits<CppType> {                                                                          \
+        static const FieldType& type() {                                                                               \
+            static const FieldType t = detail::plain<CppType>(FieldKind::Kind, Name);                                  \
+            return t;                                                                                                  \
+        }                                                                                                              \
     };
 ENGINE_PLAIN_FIELD(bool, Bool, "bool")
 ENGINE_PLAIN_FIELD(int, Int, "int")
@@ -245,8 +252,7 @@ ENGINE_PLAIN_FIELD(Ref<Object>, ObjectRef, "Ref<Object>")
 #undef ENGINE_PLAIN_FIELD
 
 // Enums list their names by value through an ADL function `enumNames(E)` returning a vector of strings.
-template <class E>
-struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static const FieldType& type() {
         static const FieldType t = [] {
             FieldType f;
@@ -261,8 +267,7 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
-template <class M>
-struct FieldTraits<std::vector<M>> {
+template <class M> struct FieldTraits<std::vector<M>> {
     static const FieldType& type() {
         static const FieldType t = [] {
             FieldType f;
@@ -278,8 +283,7 @@ struct FieldTraits<std::vector<M>> {
     }
 };
 
-template <class C>
-struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+template <class C> struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static const FieldType& type() {
         static const FieldType t = [] {
             FieldType f;

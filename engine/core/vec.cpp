@@ -41,7 +41,9 @@ Quat Quat::normalised() const {
     return {x / l, y / l, z / l, w / l};
 }
 
-float Quat::eulerZ() const { return eulerAngles().z; }
+float Quat::eulerZ() const {
+    return eulerAngles().z;
+}
 
 Vec3 Quat::eulerAngles() const {
     // Inverse of euler(): rotation order z, x, y.
@@ -53,8 +55,10 @@ Vec3 Quat::eulerAngles() const {
     };
     float sinX = 2.0f * (w * x - y * z);
     float ex;
-    if (std::fabs(sinX) >= 1.0f) ex = std::copysign(90.0f, sinX);
-    else ex = std::asin(sinX) * kRad2Deg;
+    if (std::fabs(sinX) >= 1.0f)
+        ex = std::copysign(90.0f, sinX);
+    else
+        ex = std::asin(sinX) * kRad2Deg;
     float ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y)) * kRad2Deg;
     float ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z)) * kRad2Deg;
     return {wrap(ex), wrap(ey), wrap(ez)};

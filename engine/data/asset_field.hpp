@@ -12,8 +12,7 @@
 
 namespace engine {
 
-template <class T>
-struct FieldTraits<std::shared_ptr<T>> {
+template <class T> struct FieldTraits<std::shared_ptr<T>> {
     static const FieldType& type() {
         static const FieldType t = [] {
             FieldType f;

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-Curve::Curve(std::vector<CurveKey> keys) { setKeys(std::move(keys)); }
+Curve::Curve(std::vector<CurveKey> keys) {
+    setKeys(std::move(keys));
+}
 
 void Curve::setKeys(std::vector<CurveKey> keys) {
     keys_ = std::move(keys);
@@ -63,7 +65,8 @@ Curve Curve::fromJson(const nlohmann::json& j) {
         const nlohmann::json& k = (*keys)[i];
         CurveKey key;
         if (k.is_array()) {
-            if (k.size() < 2 || k.size() > 4) throw std::runtime_error("key " + std::to_string(i) + ": [t, v, in, out]");
+            if (k.size() < 2 || k.size() > 4)
+                throw std::runtime_error("key " + std::to_string(i) + ": [t, v, in, out]");
             float c[4] = {0, 0, 0, 0};
             for (size_t n = 0; n < k.size(); ++n) {
                 auto f = JsonValues::number(k[n]);

@@ -41,9 +41,6 @@ private:
     std::vector<CurveKey> keys_; // sorted by time
 };
 
-template <>
-struct FieldTraits<Curve> {
-    static const FieldType& type();
-};
+template <> struct FieldTraits<Curve> { static const FieldType& type(); };
 
 } // namespace engine

@@ -25,7 +25,9 @@ void DataAsset::mismatch(std::string_view key, const char* expected) const {
     log::warning("Data asset '" + path_ + "': \"" + std::string(key) + "\" is not " + expected);
 }
 
-bool DataAsset::has(std::string_view key) const { return member(key) != nullptr; }
+bool DataAsset::has(std::string_view key) const {
+    return member(key) != nullptr;
+}
 
 bool DataAsset::getBool(std::string_view key, bool fallback) const {
     const auto* m = member(key);
@@ -87,16 +89,22 @@ LayerMask DataAsset::getLayerMask(std::string_view key, LayerMask fallback) cons
     if (!m) return fallback;
     if (m->is_number_integer()) return LayerMask{static_cast<uint32_t>(m->get<int64_t>())};
     std::vector<nlohmann::json> items;
-    if (m->is_string()) items.push_back(*m);
-    else if (m->is_array()) items.assign(m->begin(), m->end());
-    else return mismatch(key, "a layer mask"), fallback;
+    if (m->is_string())
+        items.push_back(*m);
+    else if (m->is_array())
+        items.assign(m->begin(), m->end());
+    else
+        return mismatch(key, "a layer mask"), fallback;
     LayerMask out;
     for (const auto& it : items) {
         int layer = -1;
-        if (it.is_string()) layer = Layers::index(it.get<std::string>());
-        else if (it.is_number_integer()) layer = it.get<int>();
+        if (it.is_string())
+            layer = Layers::index(it.get<std::string>());
+        else if (it.is_number_integer())
+            layer = it.get<int>();
         if (layer < 0 || layer > 31) {
-            log::warning("Data asset '" + path_ + "': \"" + std::string(key) + "\" names an unknown layer " + it.dump());
+            log::warning("Data asset '" + path_ + "': \"" + std::string(key) + "\" names an unknown layer " +
+                         it.dump());
             continue;
         }
         out.bits |= 1u << layer;

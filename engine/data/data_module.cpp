@@ -8,8 +8,7 @@
 
 namespace engine {
 
-DataModule::DataModule(Application& app)
-    : resources_(app.settings().dataRoot), loader_(app.settings().dataRoot) {
+DataModule::DataModule(Application& app) : resources_(app.settings().dataRoot), loader_(app.settings().dataRoot) {
     const std::filesystem::path& root = app.settings().dataRoot;
     if (root.empty()) return; // no data: the built-in tables, and whatever scene source the caller sets
     std::filesystem::path file = root / "project.json";
@@ -24,6 +23,8 @@ DataModule::DataModule(Application& app)
     loader_.install(app.world());
 }
 
-Resources& DataModule::currentResources() { return Application::current().module<DataModule>().resources(); }
+Resources& DataModule::currentResources() {
+    return Application::current().module<DataModule>().resources();
+}
 
 } // namespace engine

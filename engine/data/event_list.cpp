@@ -11,8 +11,8 @@
 namespace engine {
 
 void EventList::add(Component& target, std::string method, MethodArg arg) {
-    bindings_.push_back({Ref<Object>(&target.object()), Ref<Component>(&target), target.typeName(), std::move(method),
-                         std::move(arg)});
+    bindings_.push_back(
+        {Ref<Object>(&target.object()), Ref<Component>(&target), target.typeName(), std::move(method), std::move(arg)});
 }
 
 void EventList::invoke() const {
@@ -40,8 +40,10 @@ void EventList::invoke() const {
             continue;
         }
         c->world().guarded(*c, m->name.c_str(), [&] {
-            if (m->isRoutine) c->startRoutine(m->startBody(*c, arg));
-            else m->call(*c, arg);
+            if (m->isRoutine)
+                c->startRoutine(m->startBody(*c, arg));
+            else
+                m->call(*c, arg);
         });
     }
 }
@@ -52,7 +54,8 @@ namespace {
 MethodArg readArg(const nlohmann::json& v, MethodInfo::Arg kind, CompileContext& ctx, int& node) {
     using A = MethodInfo::Arg;
     auto bad = [&](const char* expected) -> MethodArg {
-        throw FieldValueError(".arg", std::string("wrong type: expected ") + expected + ", got " + FieldCompiler::describe(v));
+        throw FieldValueError(".arg",
+                              std::string("wrong type: expected ") + expected + ", got " + FieldCompiler::describe(v));
     };
     switch (kind) {
     case A::None:
@@ -103,7 +106,8 @@ struct CompiledBinding {
 };
 
 CompiledBinding readBinding(const nlohmann::json& b, CompileContext& ctx) {
-    if (!b.is_object()) throw FieldValueError("wrong type: an event binding is an object, got " + FieldCompiler::describe(b));
+    if (!b.is_object())
+        throw FieldValueError("wrong type: an event binding is an object, got " + FieldCompiler::describe(b));
     for (auto it = b.begin(); it != b.end(); ++it)
         if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg")
             throw FieldValueError("." + it.key(), "unknown member of an event binding");
@@ -116,7 +120,8 @@ CompiledBinding readBinding(const nlohmann::json& b, CompileContext& ctx) {
         throw FieldValueError(".target" + e.where, e.what());
     }
     auto method = b.find("method");
-    if (method == b.end() || !method->is_string()) throw FieldValueError(".method", "an event binding needs a method name");
+    if (method == b.end() || !method->is_string())
+        throw FieldValueError(".method", "an event binding needs a method name");
     out.method = method->get<std::string>();
     const nlohmann::json none;
     const nlohmann::json& arg = b.contains("arg") ? b["arg"] : none;
@@ -129,7 +134,9 @@ CompiledBinding readBinding(const nlohmann::json& b, CompileContext& ctx) {
                 out.component = i;
                 break;
             }
-        if (out.component < 0) throw FieldValueError(".component", "dangling reference: no component " + out.componentType + " on the target");
+        if (out.component < 0)
+            throw FieldValueError(".component",
+                                  "dangling reference: no component " + out.componentType + " on the target");
         const MethodInfo* m = ctx.componentType(out.target, out.component)->method(out.method);
         if (!m) throw FieldValueError(".method", out.componentType + " has no method '" + out.method + "'");
         out.arg = readArg(arg, m->arg, ctx, out.argNode);
@@ -171,7 +178,8 @@ const FieldType& FieldTraits<EventList>::type() {
                     EventBinding e;
                     e.target = Ref<Object>(b.objects[static_cast<size_t>(c.target)]);
                     if (c.component >= 0)
-                        e.component = Ref<Component>(b.components[static_cast<size_t>(c.target)][static_cast<size_t>(c.component)]);
+                        e.component = Ref<Component>(
+                            b.components[static_cast<size_t>(c.target)][static_cast<size_t>(c.component)]);
                     e.componentType = c.componentType;
                     e.method = c.method;
                     e.arg = c.argNode >= 0 ? MethodArg(Ref<Object>(b.objects[static_cast<size_t>(c.argNode)])) : c.arg;

@@ -35,9 +35,6 @@ private:
     std::vector<EventBinding> bindings_;
 };
 
-template <>
-struct FieldTraits<EventList> {
-    static const FieldType& type();
-};
+template <> struct FieldTraits<EventList> { static const FieldType& type(); };
 
 } // namespace engine

@@ -20,8 +20,7 @@ std::map<const FieldType*, FieldCompiler::Reader>& readers() {
     return r;
 }
 
-template <class T>
-FieldApplier setTo(T value) {
+template <class T> FieldApplier setTo(T value) {
     return [value](void* p, const BuildContext&) { *static_cast<T*>(p) = value; };
 }
 
@@ -60,9 +59,11 @@ int layerOf(const nlohmann::json& v, const FieldType& type) {
 FieldApplier compileLayerMask(const nlohmann::json& v, const FieldType& type) {
     LayerMask m;
     if (v.is_number_integer()) {
-        if (v.is_number_unsigned() ? v.get<uint64_t>() > 0xFFFFFFFFull : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > 0xFFFFFFFFll))
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > 0xFFFFFFFFull
+                                   : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > 0xFFFFFFFFll))
             FieldCompiler::wrongType(type, v);
-        m.bits = v.is_number_unsigned() ? static_cast<uint32_t>(v.get<uint64_t>()) : static_cast<uint32_t>(v.get<int64_t>());
+        m.bits =
+            v.is_number_unsigned() ? static_cast<uint32_t>(v.get<uint64_t>()) : static_cast<uint32_t>(v.get<int64_t>());
     } else if (v.is_string()) {
         m.bits = 1u << layerOf(v, type);
     } else if (v.is_array()) {
@@ -87,7 +88,8 @@ FieldApplier compileEnum(const nlohmann::json& v, const FieldType& type) {
             if (type.enumNames[i] == s) value = static_cast<int>(i);
         if (value < 0) {
             std::string names;
-            for (const auto& n : type.enumNames) names += (names.empty() ? "" : ", ") + n;
+            for (const auto& n : type.enumNames)
+                names += (names.empty() ? "" : ", ") + n;
             throw FieldValueError("unknown value '" + s + "' of " + type.typeName + " (one of " + names + ")");
         }
     } else if (auto i = asInt(v); i && *i >= 0 && static_cast<size_t>(*i) < type.enumNames.size()) {
@@ -115,14 +117,17 @@ FieldApplier compileList(const nlohmann::json& v, const FieldType& type, Compile
     return [items = std::move(items), resize, at](void* p, const BuildContext& b) {
         resize(p, 0);
         resize(p, items.size());
-        for (size_t i = 0; i < items.size(); ++i) items[i](at(p, i), b);
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i](at(p, i), b);
     };
 }
 
 FieldApplier compileObjectRef(const nlohmann::json& v, CompileContext& ctx) {
     if (v.is_null()) return setTo(Ref<Object>());
     int node = ctx.resolveObject(v);
-    return [node](void* p, const BuildContext& b) { *static_cast<Ref<Object>*>(p) = Ref<Object>(b.objects[static_cast<size_t>(node)]); };
+    return [node](void* p, const BuildContext& b) {
+        *static_cast<Ref<Object>*>(p) = Ref<Object>(b.objects[static_cast<size_t>(node)]);
+    };
 }
 
 FieldApplier compileComponentRef(const nlohmann::json& v, const FieldType& type, CompileContext& ctx) {
@@ -200,11 +205,16 @@ FieldApplier FieldCompiler::compile(const nlohmann::json& v, const FieldType& ty
         if (!x) wrongType(type, v);
         return setTo(*x);
     }
-    case FieldKind::Enum: return compileEnum(v, type);
-    case FieldKind::List: return compileList(v, type, ctx);
-    case FieldKind::LayerMask: return compileLayerMask(v, type);
-    case FieldKind::ObjectRef: return compileObjectRef(v, ctx);
-    case FieldKind::ComponentRef: return compileComponentRef(v, type, ctx);
+    case FieldKind::Enum:
+        return compileEnum(v, type);
+    case FieldKind::List:
+        return compileList(v, type, ctx);
+    case FieldKind::LayerMask:
+        return compileLayerMask(v, type);
+    case FieldKind::ObjectRef:
+        return compileObjectRef(v, ctx);
+    case FieldKind::ComponentRef:
+        return compileComponentRef(v, type, ctx);
     case FieldKind::Extension: {
         auto it = readers().find(&type);
         if (it == readers().end()) throw FieldValueError("no reader for fields of type " + type.typeName);

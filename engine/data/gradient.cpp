@@ -19,8 +19,7 @@ Gradient::Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlp
 
 namespace {
 // The pair of keys around t and the blend between them, clamped at the ends.
-template <class K>
-void bracket(const std::vector<K>& keys, float t, size_t& i0, size_t& i1, float& s) {
+template <class K> void bracket(const std::vector<K>& keys, float t, size_t& i0, size_t& i1, float& s) {
     if (t <= keys.front().time) {
         i0 = i1 = 0;
         s = 0;
@@ -37,7 +36,9 @@ void bracket(const std::vector<K>& keys, float t, size_t& i0, size_t& i1, float&
     float dt = keys[i1].time - keys[i0].time;
     s = dt > 0 ? (t - keys[i0].time) / dt : 1;
 }
-float lerp(float a, float b, float s) { return a + (b - a) * s; }
+float lerp(float a, float b, float s) {
+    return a + (b - a) * s;
+}
 
 std::vector<float> numbers(const nlohmann::json& a, size_t min, size_t max, const char* what, size_t index) {
     if (!a.is_array() || a.size() < min || a.size() > max)

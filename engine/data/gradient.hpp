@@ -41,9 +41,6 @@ private:
     std::vector<GradientAlphaKey> alphas_; // sorted by time
 };
 
-template <>
-struct FieldTraits<Gradient> {
-    static const FieldType& type();
-};
+template <> struct FieldTraits<Gradient> { static const FieldType& type(); };
 
 } // namespace engine

@@ -10,8 +10,7 @@
 
 namespace engine {
 
-template <class V>
-struct FieldTraits<std::map<std::string, V>> {
+template <class V> struct FieldTraits<std::map<std::string, V>> {
     static const FieldType& type() {
         static const FieldType t = [] {
             FieldType f;
@@ -40,7 +39,8 @@ private:
         return [items = std::move(items)](void* p, const BuildContext& b) {
             auto& m = *static_cast<std::map<std::string, V>*>(p);
             m.clear();
-            for (const auto& [k, apply] : items) apply(&m[k], b);
+            for (const auto& [k, apply] : items)
+                apply(&m[k], b);
         };
     }
 };

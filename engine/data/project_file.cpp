@@ -28,8 +28,10 @@ public:
         std::vector<std::string> out;
         std::set<std::string> seen;
         for (const auto& n : v) {
-            if (!n.is_string() || n.get_ref<const std::string&>().empty()) fail(member, "expected a name, got " + FieldCompiler::describe(n));
-            if (!seen.insert(n.get<std::string>()).second) fail(member, "'" + n.get<std::string>() + "' is listed twice");
+            if (!n.is_string() || n.get_ref<const std::string&>().empty())
+                fail(member, "expected a name, got " + FieldCompiler::describe(n));
+            if (!seen.insert(n.get<std::string>()).second)
+                fail(member, "'" + n.get<std::string>() + "' is listed twice");
             out.push_back(n.get<std::string>());
         }
         return out;
@@ -52,11 +54,13 @@ public:
                 fail("layers", "expected {\"index\": i, \"name\": n}, got " + FieldCompiler::describe(l));
             const auto& i = l["index"];
             const auto& n = l["name"];
-            if (!i.is_number_integer() || i.get<int64_t>() < 0 || i.get<int64_t>() > 31) fail("layers", "index must be 0-31, got " + i.dump());
+            if (!i.is_number_integer() || i.get<int64_t>() < 0 || i.get<int64_t>() > 31)
+                fail("layers", "index must be 0-31, got " + i.dump());
             if (!n.is_string() || n.get_ref<const std::string&>().empty()) fail("layers", "name must be a string");
             auto& slot = out[static_cast<size_t>(i.get<int>())];
             if (!slot.empty()) fail("layers", "index " + i.dump() + " is named twice");
-            if (!seen.insert(n.get<std::string>()).second) fail("layers", "'" + n.get<std::string>() + "' is named twice");
+            if (!seen.insert(n.get<std::string>()).second)
+                fail("layers", "'" + n.get<std::string>() + "' is named twice");
             slot = n.get<std::string>();
         }
         p.layers = out;
@@ -69,7 +73,8 @@ public:
             if (it.key() != "ignore") fail("collision." + it.key(), "unknown member");
             if (!it->is_array()) fail("collision.ignore", "expected a list of layer pairs");
             for (const auto& pair : *it) {
-                if (!pair.is_array() || pair.size() != 2) fail("collision.ignore", "expected a pair, got " + pair.dump());
+                if (!pair.is_array() || pair.size() != 2)
+                    fail("collision.ignore", "expected a pair, got " + pair.dump());
                 p.setCollide(layer(p, pair[0], "collision.ignore"), layer(p, pair[1], "collision.ignore"), false);
             }
         }
@@ -80,10 +85,14 @@ public:
         for (auto it = v.begin(); it != v.end(); ++it) {
             auto n = JsonValues::number(*it);
             if (!n) fail("physics." + it.key(), "expected a number, got " + FieldCompiler::describe(*it));
-            if (it.key() == "gravityY") p.gravityY = *n;
-            else if (it.key() == "fixedStep" && *n > 0) p.fixedStep = it->get<double>();
-            else if (it.key() == "restingSnap" && *n >= 0) p.restingSnap = *n;
-            else fail("physics." + it.key(), "unknown member or value out of range");
+            if (it.key() == "gravityY")
+                p.gravityY = *n;
+            else if (it.key() == "fixedStep" && *n > 0)
+                p.fixedStep = it->get<double>();
+            else if (it.key() == "restingSnap" && *n >= 0)
+                p.restingSnap = *n;
+            else
+                fail("physics." + it.key(), "unknown member or value out of range");
         }
     }
 
@@ -92,9 +101,12 @@ public:
         for (auto it = v.begin(); it != v.end(); ++it) {
             if (!it->is_number_integer() || it->get<int64_t>() <= 0 || it->get<int64_t>() > 100000)
                 fail("screen." + it.key(), "expected a positive integer");
-            if (it.key() == "width") p.screenWidth = it->get<int>();
-            else if (it.key() == "height") p.screenHeight = it->get<int>();
-            else fail("screen." + it.key(), "unknown member");
+            if (it.key() == "width")
+                p.screenWidth = it->get<int>();
+            else if (it.key() == "height")
+                p.screenHeight = it->get<int>();
+            else
+                fail("screen." + it.key(), "unknown member");
         }
     }
 
@@ -115,18 +127,24 @@ Project ProjectFile::parse(const std::string& text, const std::string& label) {
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const std::string& k = it.key();
         if (k == "layers" || k == "comment") continue;
-        if (k == "collision") r.collision(p, *it);
+        if (k == "collision")
+            r.collision(p, *it);
         else if (k == "tags") {
             p.tags = r.names(*it, k);
             if (!p.hasTag("Untagged")) p.tags.insert(p.tags.begin(), "Untagged");
         } else if (k == "sortingLayers") {
             p.sortingLayers = r.names(*it, k);
             if (p.sortingLayerIndex("Default") < 0) p.sortingLayers.insert(p.sortingLayers.begin(), "Default");
-        } else if (k == "scenes") p.scenes = r.names(*it, k);
-        else if (k == "qualityLevels") p.qualityLevels = r.names(*it, k);
-        else if (k == "physics") r.physics(p, *it);
-        else if (k == "screen") r.screen(p, *it);
-        else r.fail(k, "unknown member of the project file");
+        } else if (k == "scenes")
+            p.scenes = r.names(*it, k);
+        else if (k == "qualityLevels")
+            p.qualityLevels = r.names(*it, k);
+        else if (k == "physics")
+            r.physics(p, *it);
+        else if (k == "screen")
+            r.screen(p, *it);
+        else
+            r.fail(k, "unknown member of the project file");
     }
     return p;
 }

@@ -38,8 +38,9 @@ std::map<std::type_index, LoaderEntry>& loaders() {
 template <class T>
 void builtin(std::map<std::type_index, LoaderEntry>& m, std::vector<std::string> ext,
              std::shared_ptr<T> (*load)(const std::string&, const std::string&)) {
-    m[typeid(T)] = {demangle(typeid(T).name()), std::move(ext),
-                    [load](const std::string& text, const std::string& path) -> std::shared_ptr<void> { return load(text, path); }};
+    m[typeid(T)] = {
+        demangle(typeid(T).name()), std::move(ext),
+        [load](const std::string& text, const std::string& path) -> std::shared_ptr<void> { return load(text, path); }};
 }
 
 void addBuiltins(std::map<std::type_index, LoaderEntry>& m) {
@@ -134,7 +135,9 @@ void Resources::registerUntyped(std::type_index type, std::string name, std::vec
     loaders()[type] = {std::move(name), std::move(extensions), std::move(load)};
 }
 
-bool Resources::hasLoader(std::type_index type) { return loaders().count(type) != 0; }
+bool Resources::hasLoader(std::type_index type) {
+    return loaders().count(type) != 0;
+}
 
 std::string Resources::typeName(std::type_index type) {
     auto it = loaders().find(type);

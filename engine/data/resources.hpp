@@ -25,23 +25,18 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
     // The asset, or none with a warning (missing, ambiguous, refused path, unreadable file).
-    template <class T>
-    std::shared_ptr<T> load(std::string_view path) const {
+    template <class T> std::shared_ptr<T> load(std::string_view path) const {
         return std::static_pointer_cast<T>(loadUntyped(typeid(T), path));
     }
     // Every asset of the type under the folder and its sub-folders, sorted by resource path.
-    template <class T>
-    std::vector<std::shared_ptr<T>> loadAll(std::string_view folder) const {
+    template <class T> std::vector<std::shared_ptr<T>> loadAll(std::string_view folder) const {
         std::vector<std::shared_ptr<T>> out;
         for (const std::string& p : list(typeid(T), folder))
             if (auto a = loadUntyped(typeid(T), p)) out.push_back(std::static_pointer_cast<T>(a));
         return out;
     }
     // The resource paths loadAll would load, in its order.
-    template <class T>
-    std::vector<std::string> list(std::string_view folder) const {
-        return list(typeid(T), folder);
-    }
+    template <class T> std::vector<std::string> list(std::string_view folder) const { return list(typeid(T), folder); }
     // A text file (.txt, .xml, .json); read every time, not shared.
     std::optional<std::string> loadText(std::string_view path) const;
 
@@ -56,12 +51,12 @@ public:
     // A relative path of plain parts; the reason of a refusal goes to `why`. A folder may end in '/'.
     static bool validPath(std::string_view path, std::string* why, bool folder = false);
 
-    template <class T>
-    static void registerLoader(std::vector<std::string> extensions, Loader<T> load) {
-        registerUntyped(typeid(T), demangle(typeid(T).name()), std::move(extensions),
-                        [load = std::move(load)](const std::string& text, const std::string& path) -> std::shared_ptr<void> {
-                            return load(text, path);
-                        });
+    template <class T> static void registerLoader(std::vector<std::string> extensions, Loader<T> load) {
+        registerUntyped(
+            typeid(T), demangle(typeid(T).name()), std::move(extensions),
+            [load = std::move(load)](const std::string& text, const std::string& path) -> std::shared_ptr<void> {
+                return load(text, path);
+            });
     }
     static bool hasLoader(std::type_index type);
     static std::string typeName(std::type_index type);

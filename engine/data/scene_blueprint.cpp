@@ -35,7 +35,9 @@ bool fieldAccepts(const FieldType& field, const TypeInfo& type) {
     return ok;
 }
 
-bool isComment(const std::string& key) { return key == "comment" || key.rfind("//", 0) == 0; }
+bool isComment(const std::string& key) {
+    return key == "comment" || key.rfind("//", 0) == 0;
+}
 
 // Reading objects and describing values both recurse once per level, so deeper documents are refused
 // before reading rather than exhausting the stack. Real scenes stay far below this.
@@ -48,7 +50,8 @@ bool nestedTooDeep(const nlohmann::json& doc) {
         pending.pop_back();
         if (depth > maxNesting) return true;
         if (j->is_structured())
-            for (const auto& child : *j) pending.emplace_back(&child, depth + 1);
+            for (const auto& child : *j)
+                pending.emplace_back(&child, depth + 1);
     }
     return false;
 }
@@ -74,19 +77,24 @@ public:
                     if (it.key() != "objects" && !isComment(it.key()))
                         fail("", "", it.key(), "unknown member of a scene file");
                 auto it = doc.find("objects");
-                if (it == doc.end() || !it->is_array()) fail("", "", "objects", "a scene lists its root objects in \"objects\"");
+                if (it == doc.end() || !it->is_array())
+                    fail("", "", "objects", "a scene lists its root objects in \"objects\"");
                 roots = &*it;
             } else {
                 fail("", "", "", "a scene file is an array of objects or {\"objects\": [...]}");
             }
-            for (const auto& r : *roots) readObject(r, -1);
+            for (const auto& r : *roots)
+                readObject(r, -1);
         }
-        for (const Pending& p : pending_) compileFields(p);
+        for (const Pending& p : pending_)
+            compileFields(p);
     }
 
     // --- CompileContext ---
     int resolveObject(const nlohmann::json& ref) override {
-        if (!ref.is_object()) throw FieldValueError("wrong type: expected a reference {\"ref\": path}, got " + FieldCompiler::describe(ref));
+        if (!ref.is_object())
+            throw FieldValueError("wrong type: expected a reference {\"ref\": path}, got " +
+                                  FieldCompiler::describe(ref));
         for (auto it = ref.begin(); it != ref.end(); ++it)
             if (it.key() != "ref" && it.key() != "id" && it.key() != "component")
                 throw FieldValueError("unknown member \"" + it.key() + "\" in a reference");
@@ -97,7 +105,8 @@ public:
         if (auto it = ref.find("id"); it != ref.end()) {
             if (!it->is_string()) throw FieldValueError("wrong type: \"id\" must be a string");
             auto found = ids_.find(it->get<std::string>());
-            if (found == ids_.end()) throw FieldValueError("dangling reference: no object with id '" + it->get<std::string>() + "'");
+            if (found == ids_.end())
+                throw FieldValueError("dangling reference: no object with id '" + it->get<std::string>() + "'");
             return found->second;
         }
         throw FieldValueError("wrong type: expected a reference {\"ref\": path}, got " + FieldCompiler::describe(ref));
@@ -142,7 +151,8 @@ public:
             if (!typeName.empty()) {
                 if (t.name != typeName) continue;
                 if (!fieldAccepts(field, t))
-                    throw FieldValueError("wrong type: component " + t.name + " on '" + n.label + "' is not a " + field.typeName);
+                    throw FieldValueError("wrong type: component " + t.name + " on '" + n.label + "' is not a " +
+                                          field.typeName);
                 return {node, static_cast<int>(i)};
             }
             if (fieldAccepts(field, t)) return {node, static_cast<int>(i)};
@@ -181,13 +191,15 @@ private:
     void transformPart(const nlohmann::json& t, const char* key, const std::string& label, F&& read) {
         auto it = t.find(key);
         if (it == t.end()) return;
-        if (!read(*it)) fail(label, "", std::string("transform.") + key, "wrong type: got " + FieldCompiler::describe(*it));
+        if (!read(*it))
+            fail(label, "", std::string("transform.") + key, "wrong type: got " + FieldCompiler::describe(*it));
     }
 
     void readObject(const nlohmann::json& j, int parent) {
         std::vector<int>& siblings = parent < 0 ? out_.roots_ : out_.nodes_[static_cast<size_t>(parent)].children;
         std::string where = parent < 0 ? std::string() : out_.nodes_[static_cast<size_t>(parent)].label + "/";
-        if (!j.is_object()) fail(where + "#" + std::to_string(siblings.size()), "", "", "an object must be a JSON object");
+        if (!j.is_object())
+            fail(where + "#" + std::to_string(siblings.size()), "", "", "an object must be a JSON object");
         auto nameIt = j.find("name");
         if (nameIt == j.end() || !nameIt->is_string())
             fail(where + "#" + std::to_string(siblings.size()), "", "name", "every object needs a name");
@@ -206,8 +218,10 @@ private:
             const nlohmann::json& v = it.value();
             if (key == "name" || key == "components" || key == "children" || isComment(key)) continue;
             if (key == "tag") {
-                if (!v.is_string()) fail(label, "", key, "wrong type: expected a tag name, got " + FieldCompiler::describe(v));
-                if (!Project::current().hasTag(v.get<std::string>())) fail(label, "", key, "unknown tag '" + v.get<std::string>() + "'");
+                if (!v.is_string())
+                    fail(label, "", key, "wrong type: expected a tag name, got " + FieldCompiler::describe(v));
+                if (!Project::current().hasTag(v.get<std::string>()))
+                    fail(label, "", key, "unknown tag '" + v.get<std::string>() + "'");
                 node.tag = v.get<std::string>();
             } else if (key == "layer") {
                 if (v.is_string()) {
@@ -216,10 +230,12 @@ private:
                 } else if (v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() < 32) {
                     node.layer = v.get<int>();
                 } else {
-                    fail(label, "", key, "wrong type: expected a layer name or index 0-31, got " + FieldCompiler::describe(v));
+                    fail(label, "", key,
+                         "wrong type: expected a layer name or index 0-31, got " + FieldCompiler::describe(v));
                 }
             } else if (key == "active") {
-                if (!v.is_boolean()) fail(label, "", key, "wrong type: expected bool, got " + FieldCompiler::describe(v));
+                if (!v.is_boolean())
+                    fail(label, "", key, "wrong type: expected bool, got " + FieldCompiler::describe(v));
                 node.active = v.get<bool>();
             } else if (key == "id") {
                 if (!v.is_string()) fail(label, "", key, "wrong type: expected a string");
@@ -268,11 +284,13 @@ private:
 
         if (auto it = j.find("components"); it != j.end()) {
             if (!it->is_array()) fail(label, "", "components", "wrong type: expected an array");
-            for (const auto& c : *it) readComponent(c, index);
+            for (const auto& c : *it)
+                readComponent(c, index);
         }
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) fail(label, "", "children", "wrong type: expected an array");
-            for (const auto& c : *it) readObject(c, index);
+            for (const auto& c : *it)
+                readObject(c, index);
         }
     }
 
@@ -291,7 +309,8 @@ private:
             const std::string& key = it.key();
             if (key == "type" || isComment(key)) continue;
             if (key == "enabled") {
-                if (!it->is_boolean()) fail(label, typeName, key, "wrong type: expected bool, got " + FieldCompiler::describe(*it));
+                if (!it->is_boolean())
+                    fail(label, typeName, key, "wrong type: expected bool, got " + FieldCompiler::describe(*it));
                 spec.enabled = it->get<bool>();
             } else if (key == "fields") {
                 if (!it->is_object()) fail(label, typeName, key, "wrong type: expected an object of fields");
@@ -378,10 +397,12 @@ std::vector<Object*> SceneBlueprint::build(World& world, const std::string* root
     for (size_t i = 0; i < nodes_.size(); ++i)
         for (size_t k = 0; k < nodes_[i].components.size(); ++k) {
             Component& comp = *ctx.components[i][k];
-            for (const FieldSpec& f : nodes_[i].components[k].fields) f.apply(f.field->address(comp), ctx);
+            for (const FieldSpec& f : nodes_[i].components[k].fields)
+                f.apply(f.field->address(comp), ctx);
         }
     std::vector<Object*> roots;
-    for (int r : roots_) roots.push_back(ctx.objects[static_cast<size_t>(r)]);
+    for (int r : roots_)
+        roots.push_back(ctx.objects[static_cast<size_t>(r)]);
     return roots;
 }
 

@@ -38,7 +38,8 @@ bool TemplateLibrary::exists(const fs::path& dataRoot, std::string_view path) {
     return fileOf(dataRoot, path, nullptr).has_value();
 }
 
-std::shared_ptr<const Template> TemplateLibrary::find(const fs::path& dataRoot, std::string_view path, std::string* why) {
+std::shared_ptr<const Template> TemplateLibrary::find(const fs::path& dataRoot, std::string_view path,
+                                                      std::string* why) {
     auto file = fileOf(dataRoot, path, why);
     if (!file) return nullptr;
     std::string key = fs::weakly_canonical(*file).string();

@@ -36,7 +36,9 @@ Object* instantiate(World& world, const TemplateRef& t, std::optional<Vec3> posi
     return tpl ? tpl->instantiate(world, position, rotation, parent) : nullptr;
 }
 
-Object* instantiate(World& world, const TemplateRef& t, Object* parent) { return instantiate(world, t, {}, {}, parent); }
+Object* instantiate(World& world, const TemplateRef& t, Object* parent) {
+    return instantiate(world, t, {}, {}, parent);
+}
 
 Object* instantiate(World& world, std::string_view templatePath, std::optional<Vec3> position,
                     std::optional<Quat> rotation, Object* parent) {

@@ -48,9 +48,6 @@ Object* instantiate(World& world, std::string_view templatePath, std::optional<V
 Object* instantiate(const TemplateRef& t, std::optional<Vec3> position = {}, std::optional<Quat> rotation = {},
                     Object* parent = nullptr);
 
-template <>
-struct FieldTraits<TemplateRef> {
-    static const FieldType& type();
-};
+template <> struct FieldTraits<TemplateRef> { static const FieldType& type(); };
 
 } // namespace engine

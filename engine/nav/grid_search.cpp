@@ -81,7 +81,8 @@ bool GridSearch::find(int width, int height, const std::vector<uint8_t>& walkabl
         }
     }
     if (!closed_[static_cast<size_t>(goal)]) return false;
-    for (int c = goal; c != -1; c = parent_[static_cast<size_t>(c)]) path.push_back(c);
+    for (int c = goal; c != -1; c = parent_[static_cast<size_t>(c)])
+        path.push_back(c);
     std::reverse(path.begin(), path.end());
     lastCost_ = g_[static_cast<size_t>(goal)];
     return true;

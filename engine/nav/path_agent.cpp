@@ -79,8 +79,10 @@ void PathAgent::frame() {
     Vec3 flat = goal - pos;
     flat.z = 0;
     // Never past the waypoint in one frame.
-    if (flat.length() <= stepLen) object().setPosition({goal.x, goal.y, pos.z});
-    else object().setPosition(pos + v * static_cast<float>(world().clock().frameDt()));
+    if (flat.length() <= stepLen)
+        object().setPosition({goal.x, goal.y, pos.z});
+    else
+        object().setPosition(pos + v * static_cast<float>(world().clock().frameDt()));
     advanceWaypoints();
 }
 

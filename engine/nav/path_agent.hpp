@@ -15,10 +15,10 @@ class PathRequester;
 class PathAgent : public Component {
 public:
     Vec3 destination{};
-    Ref<Object> target;              // when set, its position is the destination
+    Ref<Object> target; // when set, its position is the destination
     float maxSpeed = 3;
     float nextWaypointDistance = 1;
-    float endDistance = 0.05f;       // the end counts as reached within this
+    float endDistance = 0.05f; // the end counts as reached within this
     float repathInterval = 0.5f;
     bool moves = false;
 

@@ -19,7 +19,9 @@ void PathGrid::describe(TypeBuilder<PathGrid>& t) {
     t.method("Scan", &PathGrid::scan);
 }
 
-void PathGrid::wake() { ensureCells(); }
+void PathGrid::wake() {
+    ensureCells();
+}
 
 void PathGrid::begin() {
     if (obstacleMask.bits != 0) scan();
@@ -104,7 +106,8 @@ void PathGrid::findPath(Vec3 from, Vec3 to, Path& out) {
     if (!search_.find(width, height, cells_, start, goal, scratch_)) return;
     out.failed = false;
     out.waypoints.push_back(from);
-    for (size_t i = 1; i + 1 < scratch_.size(); ++i) out.waypoints.push_back(cellCentre(scratch_[i] % width, scratch_[i] / width));
+    for (size_t i = 1; i + 1 < scratch_.size(); ++i)
+        out.waypoints.push_back(cellCentre(scratch_[i] % width, scratch_[i] / width));
     out.waypoints.push_back(to);
 }
 

@@ -19,9 +19,9 @@ public:
     float cellSize = 1;
     int width = 10;
     int height = 10;
-    std::vector<Vec2> blockedCells;   // data: cell coordinates
-    LayerMask obstacleMask{};         // scanned at start when not empty
-    float scanFraction = 0.9f;        // of a cell, the box a scan tests
+    std::vector<Vec2> blockedCells; // data: cell coordinates
+    LayerMask obstacleMask{};       // scanned at start when not empty
+    float scanFraction = 0.9f;      // of a cell, the box a scan tests
 
     static void describe(TypeBuilder<PathGrid>& t);
     void wake() override;
@@ -33,8 +33,7 @@ public:
     // obstacle layers.
     void scan();
     // Blocks cells for which the test holds (centre and size in world units).
-    template <class F>
-    void scanWith(F&& blocked) {
+    template <class F> void scanWith(F&& blocked) {
         ensureCells();
         const float s = cellSize * scanFraction;
         for (int y = 0; y < height; ++y)
@@ -50,8 +49,13 @@ public:
 
 private:
     void ensureCells();
-    void resetCells() { builtWidth_ = -1; ensureCells(); }
-    size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x); }
+    void resetCells() {
+        builtWidth_ = -1;
+        ensureCells();
+    }
+    size_t index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    }
     Vec2 cellCentre2(int x, int y) const;
     // The walkable cell nearest the point (clamped into the grid), or -1.
     int nearestWalkable(Vec3 world) const;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void PathRequester::describe(TypeBuilder<PathRequester>& t) { t.field("grid", &PathRequester::grid); }
+void PathRequester::describe(TypeBuilder<PathRequester>& t) {
+    t.field("grid", &PathRequester::grid);
+}
 
 void PathRequester::request(Vec3 from, Vec3 to, Callback callback) {
     from_ = from;

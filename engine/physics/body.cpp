@@ -10,15 +10,24 @@
 
 namespace engine {
 namespace {
-detail::PhysicsWorld& sim(const Component& c) { return c.app().module<Physics>().impl(); }
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+detail::PhysicsWorld& sim(const Component& c) {
+    return c.app().module<Physics>().impl();
+}
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
 } // namespace
 
-std::vector<std::string> enumNames(BodyType) { return {"Dynamic", "Kinematic", "Static"}; }
-std::vector<std::string> enumNames(BodyConstraints) {
-    return {"None", "FreezeX", "FreezeY", "FreezePosition", "FreezeRotation", "FreezeXRotation", "FreezeYRotation", "FreezeAll"};
+std::vector<std::string> enumNames(BodyType) {
+    return {"Dynamic", "Kinematic", "Static"};
 }
-std::vector<std::string> enumNames(BodyInterpolation) { return {"None", "Interpolate", "Extrapolate"}; }
+std::vector<std::string> enumNames(BodyConstraints) {
+    return {"None",           "FreezeX",         "FreezeY",         "FreezePosition",
+            "FreezeRotation", "FreezeXRotation", "FreezeYRotation", "FreezeAll"};
+}
+std::vector<std::string> enumNames(BodyInterpolation) {
+    return {"None", "Interpolate", "Extrapolate"};
+}
 
 void Body::setType(BodyType type) {
     if (type == type_) return;
@@ -63,7 +72,9 @@ void Body::setMass(float mass) {
     }
 }
 
-float Body::inertia() const { return record_ ? record_->b2->GetInertia() : 0.0f; }
+float Body::inertia() const {
+    return record_ ? record_->b2->GetInertia() : 0.0f;
+}
 
 void Body::setGravityScale(float s) {
     gravityScale_ = s;
@@ -80,8 +91,10 @@ void Body::setAngularDamping(float d) {
 
 void Body::applyImpulse(Vec2 impulse) {
     if (type_ != BodyType::Dynamic) return;
-    if (record_) record_->b2->ApplyLinearImpulseToCenter(toB2(impulse), true);
-    else velocity_ += impulse / mass_;
+    if (record_)
+        record_->b2->ApplyLinearImpulseToCenter(toB2(impulse), true);
+    else
+        velocity_ += impulse / mass_;
 }
 
 void Body::applyAngularImpulse(float impulse) {
@@ -146,9 +159,15 @@ Vec2 Body::worldCentreOfMass() const {
     return object().position().xy();
 }
 
-void Body::onEnable() { sim(*this).addBody(*this); }
-void Body::onDisable() { sim(*this).removeBody(*this); }
-void Body::destroyed() { sim(*this).partnerGone(*this); }
+void Body::onEnable() {
+    sim(*this).addBody(*this);
+}
+void Body::onDisable() {
+    sim(*this).removeBody(*this);
+}
+void Body::destroyed() {
+    sim(*this).partnerGone(*this);
+}
 
 void Body::describe(TypeBuilder<Body>& t) {
     t.field("bodyType", &Body::type_);

@@ -20,7 +20,16 @@ enum class BodyType { Dynamic, Kinematic, Static };
 std::vector<std::string> enumNames(BodyType);
 
 // Bit 1 freezes x, bit 2 y, bit 4 rotation; the values are the combinations.
-enum class BodyConstraints { None, FreezeX, FreezeY, FreezePosition, FreezeRotation, FreezeXRotation, FreezeYRotation, FreezeAll };
+enum class BodyConstraints {
+    None,
+    FreezeX,
+    FreezeY,
+    FreezePosition,
+    FreezeRotation,
+    FreezeXRotation,
+    FreezeYRotation,
+    FreezeAll
+};
 std::vector<std::string> enumNames(BodyConstraints);
 
 enum class BodyInterpolation { None, Interpolate, Extrapolate };

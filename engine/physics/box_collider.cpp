@@ -18,7 +18,8 @@ void BoxCollider::shapes(std::vector<ColliderShape>& out) const {
     Vec2 h{size_.x * 0.5f + edgeRadius_, size_.y * 0.5f + edgeRadius_};
     ColliderShape s;
     s.kind = ColliderShape::Kind::Polygon;
-    s.points = {offset_ + Vec2{-h.x, -h.y}, offset_ + Vec2{h.x, -h.y}, offset_ + Vec2{h.x, h.y}, offset_ + Vec2{-h.x, h.y}};
+    s.points = {offset_ + Vec2{-h.x, -h.y}, offset_ + Vec2{h.x, -h.y}, offset_ + Vec2{h.x, h.y},
+                offset_ + Vec2{-h.x, h.y}};
     out.push_back(std::move(s));
 }
 

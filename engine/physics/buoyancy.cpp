@@ -7,10 +7,16 @@
 
 namespace engine {
 
-float Buoyancy::surfaceY() const { return object().position().y + surfaceLevel_; }
+float Buoyancy::surfaceY() const {
+    return object().position().y + surfaceLevel_;
+}
 
-void Buoyancy::onEnable() { app().module<Physics>().impl().addEffector(*this); }
-void Buoyancy::onDisable() { app().module<Physics>().impl().removeEffector(*this); }
+void Buoyancy::onEnable() {
+    app().module<Physics>().impl().addEffector(*this);
+}
+void Buoyancy::onDisable() {
+    app().module<Physics>().impl().removeEffector(*this);
+}
 
 void Buoyancy::describe(TypeBuilder<Buoyancy>& t) {
     t.field("density", &Buoyancy::density_);

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-std::vector<std::string> enumNames(CapsuleDirection) { return {"Vertical", "Horizontal"}; }
+std::vector<std::string> enumNames(CapsuleDirection) {
+    return {"Vertical", "Horizontal"};
+}
 
 void CapsuleCollider::setSize(Vec2 size) {
     size_ = size;

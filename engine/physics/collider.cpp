@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-detail::PhysicsWorld& sim(const Component& c) { return c.app().module<Physics>().impl(); }
+detail::PhysicsWorld& sim(const Component& c) {
+    return c.app().module<Physics>().impl();
+}
 } // namespace
 
 void Collider::describeMaterial(TypeInfo& info) {
@@ -41,8 +43,12 @@ Bounds Collider::bounds() const {
     return w.boundsOf(*this);
 }
 
-Body* Collider::body() const { return record_ ? sim(*this).hostOf(*this) : nullptr; }
-bool Collider::attached() const { return static_cast<bool>(record_); }
+Body* Collider::body() const {
+    return record_ ? sim(*this).hostOf(*this) : nullptr;
+}
+bool Collider::attached() const {
+    return static_cast<bool>(record_);
+}
 
 bool Collider::containsPoint(Vec2 world) const {
     if (!record_) return false;
@@ -51,11 +57,21 @@ bool Collider::containsPoint(Vec2 world) const {
     return w.containsPoint(*this, world);
 }
 
-Vec2 Collider::toLocal(Vec2 world) const { return object().inverseTransformPoint(Vec3{world.x, world.y, 0}).xy(); }
-Vec2 Collider::toWorld(Vec2 local) const { return object().transformPoint(Vec3{local.x, local.y, 0}).xy(); }
+Vec2 Collider::toLocal(Vec2 world) const {
+    return object().inverseTransformPoint(Vec3{world.x, world.y, 0}).xy();
+}
+Vec2 Collider::toWorld(Vec2 local) const {
+    return object().transformPoint(Vec3{local.x, local.y, 0}).xy();
+}
 
-void Collider::onEnable() { sim(*this).refreshCollider(*this); }
-void Collider::onDisable() { sim(*this).removeCollider(*this, false); }
-void Collider::destroyed() { sim(*this).colliderDestroyed(*this); }
+void Collider::onEnable() {
+    sim(*this).refreshCollider(*this);
+}
+void Collider::onDisable() {
+    sim(*this).removeCollider(*this, false);
+}
+void Collider::destroyed() {
+    sim(*this).colliderDestroyed(*this);
+}
 
 } // namespace engine

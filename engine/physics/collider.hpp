@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/physics/runtime_link.hpp"
 #include "engine/physics/physics_material.hpp"
+#include "engine/physics/runtime_link.hpp"
 
 namespace engine {
 
@@ -21,9 +21,9 @@ class PhysicsWorld;
 struct ColliderShape {
     enum class Kind { Circle, Polygon, Edges };
     Kind kind = Kind::Circle;
-    Vec2 centre{};              // circle
-    float radius = 0;           // circle
-    std::vector<Vec2> points;   // polygon outline (any winding, may be concave) or an open chain of edges
+    Vec2 centre{};            // circle
+    float radius = 0;         // circle
+    std::vector<Vec2> points; // polygon outline (any winding, may be concave) or an open chain of edges
 };
 
 // A world axis-aligned box.
@@ -67,8 +67,7 @@ public:
 
 protected:
     // The fields every collider shares, for the describe functions of the shapes.
-    template <class T>
-    static void describeCommon(TypeBuilder<T>& t) {
+    template <class T> static void describeCommon(TypeBuilder<T>& t) {
         t.template field<bool>("isTrigger", &T::isTrigger_);
         t.template field<Vec2>("offset", &T::offset_);
         describeMaterial(t.info());

@@ -10,7 +10,8 @@ void EdgeCollider::setPoints(std::vector<Vec2> points) {
 void EdgeCollider::setWorldPoints(const std::vector<Vec2>& world) {
     std::vector<Vec2> local;
     local.reserve(world.size());
-    for (Vec2 p : world) local.push_back(toLocal(p) - offset_);
+    for (Vec2 p : world)
+        local.push_back(toLocal(p) - offset_);
     setPoints(std::move(local));
 }
 
@@ -18,7 +19,8 @@ void EdgeCollider::shapes(std::vector<ColliderShape>& out) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Edges;
     s.points.reserve(points_.size());
-    for (Vec2 p : points_) s.points.push_back(p + offset_);
+    for (Vec2 p : points_)
+        s.points.push_back(p + offset_);
     out.push_back(std::move(s));
 }
 

@@ -13,8 +13,12 @@ b2RevoluteJoint* revolute(const detail::JointRecord* r) {
 }
 } // namespace
 
-float Hinge::lowerAngle() const { return std::min(lowerAngle_, upperAngle_); }
-float Hinge::upperAngle() const { return std::max(lowerAngle_, upperAngle_); }
+float Hinge::lowerAngle() const {
+    return std::min(lowerAngle_, upperAngle_);
+}
+float Hinge::upperAngle() const {
+    return std::max(lowerAngle_, upperAngle_);
+}
 
 void Hinge::setUseLimits(bool on) {
     useLimits_ = on;

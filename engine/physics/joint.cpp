@@ -7,7 +7,9 @@
 
 namespace engine {
 namespace {
-detail::PhysicsWorld& sim(const Component& c) { return c.app().module<Physics>().impl(); }
+detail::PhysicsWorld& sim(const Component& c) {
+    return c.app().module<Physics>().impl();
+}
 } // namespace
 
 void Joint::setPartner(Body* partner) {
@@ -39,7 +41,9 @@ void Joint::setCollideConnected(bool on) {
     changed();
 }
 
-bool Joint::connected() const { return record_ && record_->b2 != nullptr; }
+bool Joint::connected() const {
+    return record_ && record_->b2 != nullptr;
+}
 
 Body* Joint::ownBody() const {
     if (record_ && record_->own) return record_->own->body;
@@ -52,7 +56,11 @@ void Joint::changed() {
     if (record_) sim(*this).jointChanged(*this);
 }
 
-void Joint::onEnable() { sim(*this).addJoint(*this); }
-void Joint::onDisable() { sim(*this).removeJoint(*this); }
+void Joint::onEnable() {
+    sim(*this).addJoint(*this);
+}
+void Joint::onDisable() {
+    sim(*this).removeJoint(*this);
+}
 
 } // namespace engine

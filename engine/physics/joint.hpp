@@ -47,8 +47,7 @@ public:
     void onDisable() override;
 
 protected:
-    template <class T>
-    static void describeCommon(TypeBuilder<T>& t) {
+    template <class T> static void describeCommon(TypeBuilder<T>& t) {
         t.template field<Ref<Body>>("partner", &T::partner_);
         t.template field<Vec2>("ownAnchor", &T::ownAnchor_);
         t.template field<Vec2>("partnerAnchor", &T::partnerAnchor_);

@@ -12,8 +12,12 @@ Vec2 OneWayPlatform::direction() const {
     return Vec2{up.x, up.y}.normalised();
 }
 
-void OneWayPlatform::onEnable() { app().module<Physics>().impl().addEffector(*this); }
-void OneWayPlatform::onDisable() { app().module<Physics>().impl().removeEffector(*this); }
+void OneWayPlatform::onEnable() {
+    app().module<Physics>().impl().addEffector(*this);
+}
+void OneWayPlatform::onDisable() {
+    app().module<Physics>().impl().removeEffector(*this);
+}
 
 void OneWayPlatform::describe(TypeBuilder<OneWayPlatform>& t) {
     t.field("angleOffset", &OneWayPlatform::angleOffset_);

@@ -12,26 +12,54 @@ namespace engine {
 Physics::Physics(Application& app) : world_(std::make_unique<detail::PhysicsWorld>(app)) {}
 Physics::~Physics() = default;
 
-Physics& physics() { return Application::current().module<Physics>(); }
+Physics& physics() {
+    return Application::current().module<Physics>();
+}
 
 void Physics::simulateStep() {
     world_->step(static_cast<float>(world_->app().clock().fixedStep()));
 }
-void Physics::activeChanged(Object& object, bool) { world_->objectActiveChanged(object); }
-void Physics::destroyRequested(Object& object) { world_->objectDestroyRequested(object); }
-void Physics::objectDestroying(Object& object) { world_->objectDestroying(object); }
-void Physics::parentChanged(Object& object) { world_->objectParentChanged(object); }
-void Physics::layerChanged(Object& object) { world_->objectLayerChanged(object); }
-void Physics::sceneTeardown() { world_->teardown(); }
+void Physics::activeChanged(Object& object, bool) {
+    world_->objectActiveChanged(object);
+}
+void Physics::destroyRequested(Object& object) {
+    world_->objectDestroyRequested(object);
+}
+void Physics::objectDestroying(Object& object) {
+    world_->objectDestroying(object);
+}
+void Physics::parentChanged(Object& object) {
+    world_->objectParentChanged(object);
+}
+void Physics::layerChanged(Object& object) {
+    world_->objectLayerChanged(object);
+}
+void Physics::sceneTeardown() {
+    world_->teardown();
+}
 
-Vec2 Physics::gravity() const { return world_->gravity(); }
-void Physics::setGravity(Vec2 g) { world_->setGravity(g); }
-float Physics::restingSnap() const { return world_->restingSnap; }
-void Physics::setRestingSnap(float s) { world_->restingSnap = std::max(0.0f, s); }
+Vec2 Physics::gravity() const {
+    return world_->gravity();
+}
+void Physics::setGravity(Vec2 g) {
+    world_->setGravity(g);
+}
+float Physics::restingSnap() const {
+    return world_->restingSnap;
+}
+void Physics::setRestingSnap(float s) {
+    world_->restingSnap = std::max(0.0f, s);
+}
 
-void Physics::ignorePair(Collider& a, Collider& b, bool on) { world_->ignorePair(a, b, on); }
-bool Physics::pairIgnored(const Collider& a, const Collider& b) const { return world_->pairIgnored(a, b); }
-void Physics::refilterAll() { world_->refilterAll(); }
+void Physics::ignorePair(Collider& a, Collider& b, bool on) {
+    world_->ignorePair(a, b, on);
+}
+bool Physics::pairIgnored(const Collider& a, const Collider& b) const {
+    return world_->pairIgnored(a, b);
+}
+void Physics::refilterAll() {
+    world_->refilterAll();
+}
 
 Hit Physics::rayFirst(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) {
     return world_->rayFirst(origin, direction, distance, filter);
@@ -59,10 +87,14 @@ b2PolygonShape boxShape(Vec2 size) {
     p.SetAsBox(std::max(std::abs(size.x) * 0.5f, 1e-3f), std::max(std::abs(size.y) * 0.5f, 1e-3f));
     return p;
 }
-b2Transform xfAt(Vec2 c, float angleDeg) { return b2Transform(b2Vec2(c.x, c.y), b2Rot(angleDeg * mathf::deg2rad)); }
+b2Transform xfAt(Vec2 c, float angleDeg) {
+    return b2Transform(b2Vec2(c.x, c.y), b2Rot(angleDeg * mathf::deg2rad));
+}
 } // namespace
 
-bool Physics::circleAny(Vec2 centre, float radius, QueryFilter filter) { return circleFirst(centre, radius, filter) != nullptr; }
+bool Physics::circleAny(Vec2 centre, float radius, QueryFilter filter) {
+    return circleFirst(centre, radius, filter) != nullptr;
+}
 
 Collider* Physics::circleFirst(Vec2 centre, float radius, QueryFilter filter) {
     auto all = circleAll(centre, radius, filter);
@@ -125,7 +157,8 @@ std::vector<Collider*> Physics::capsuleAll(Vec2 centre, Vec2 size, bool vertical
         world_->overlap(box, xfAt(centre, angleDeg), filter, part);
         out.insert(out.end(), part.begin(), part.end());
     }
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->orderKey() < b->orderKey(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->orderKey() < b->orderKey(); });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
@@ -152,14 +185,19 @@ Hit Physics::boxCast(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, flo
     return all.empty() ? Hit{} : all.front();
 }
 
-std::vector<Hit> Physics::boxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, QueryFilter filter) {
+std::vector<Hit> Physics::boxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance,
+                                     QueryFilter filter) {
     std::vector<Hit> out;
     b2PolygonShape box = boxShape(size);
     world_->shapeCast(box, xfAt(origin, angleDeg), direction, distance, filter, out);
     return out;
 }
 
-int Physics::bodyCount() const { return world_->bodyCount(); }
-int Physics::touchingPairCount() const { return static_cast<int>(world_->contacts().pairs().size()); }
+int Physics::bodyCount() const {
+    return world_->bodyCount();
+}
+int Physics::touchingPairCount() const {
+    return static_cast<int>(world_->contacts().pairs().size());
+}
 
 } // namespace engine

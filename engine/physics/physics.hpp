@@ -65,14 +65,16 @@ public:
     Collider* boxFirst(Vec2 centre, Vec2 size, float angleDeg = 0, QueryFilter filter = {});
     std::vector<Collider*> boxAll(Vec2 centre, Vec2 size, float angleDeg = 0, QueryFilter filter = {});
     // A capsule of `size` (vertical: width is the diameter).
-    std::vector<Collider*> capsuleAll(Vec2 centre, Vec2 size, bool vertical = true, float angleDeg = 0, QueryFilter filter = {});
+    std::vector<Collider*> capsuleAll(Vec2 centre, Vec2 size, bool vertical = true, float angleDeg = 0,
+                                      QueryFilter filter = {});
     Collider* capsuleFirst(Vec2 centre, Vec2 size, bool vertical = true, float angleDeg = 0, QueryFilter filter = {});
 
     // Swept shapes: the nearest collider the shape meets moving along direction for distance.
     Hit circleCast(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter = {});
     std::vector<Hit> circleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter = {});
     Hit boxCast(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, QueryFilter filter = {});
-    std::vector<Hit> boxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, QueryFilter filter = {});
+    std::vector<Hit> boxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance,
+                                QueryFilter filter = {});
 
     Physics3D& physics3d() { return physics3d_; }
 

@@ -7,7 +7,11 @@ namespace engine {
 PhysicsMaterial::PhysicsMaterial(float friction, float bounce, std::string name)
     : friction_(std::max(0.0f, friction)), bounce_(std::max(0.0f, bounce)), name_(std::move(name)) {}
 
-void PhysicsMaterial::setFriction(float f) { friction_ = std::max(0.0f, f); }
-void PhysicsMaterial::setBounce(float b) { bounce_ = std::max(0.0f, b); }
+void PhysicsMaterial::setFriction(float f) {
+    friction_ = std::max(0.0f, f);
+}
+void PhysicsMaterial::setBounce(float b) {
+    bounce_ = std::max(0.0f, b);
+}
 
 } // namespace engine

@@ -10,7 +10,8 @@ void PolygonCollider::setPoints(std::vector<Vec2> points) {
 void PolygonCollider::setWorldPoints(const std::vector<Vec2>& world) {
     std::vector<Vec2> local;
     local.reserve(world.size());
-    for (Vec2 p : world) local.push_back(toLocal(p) - offset_);
+    for (Vec2 p : world)
+        local.push_back(toLocal(p) - offset_);
     setPoints(std::move(local));
 }
 
@@ -18,7 +19,8 @@ void PolygonCollider::shapes(std::vector<ColliderShape>& out) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Polygon;
     s.points.reserve(points_.size());
-    for (Vec2 p : points_) s.points.push_back(p + offset_);
+    for (Vec2 p : points_)
+        s.points.push_back(p + offset_);
     out.push_back(std::move(s));
 }
 

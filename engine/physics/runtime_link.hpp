@@ -3,8 +3,7 @@
 // never its place in the simulation, so the link starts empty in every copy.
 namespace engine {
 
-template <class R>
-class RuntimeLink {
+template <class R> class RuntimeLink {
 public:
     RuntimeLink() = default;
     RuntimeLink(const RuntimeLink&) {}

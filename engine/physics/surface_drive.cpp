@@ -8,10 +8,16 @@
 
 namespace engine {
 
-void SurfaceDrive::setDriveFraction(float f) { driveFraction_ = std::clamp(f, 0.0f, 1.0f); }
+void SurfaceDrive::setDriveFraction(float f) {
+    driveFraction_ = std::clamp(f, 0.0f, 1.0f);
+}
 
-void SurfaceDrive::onEnable() { app().module<Physics>().impl().addEffector(*this); }
-void SurfaceDrive::onDisable() { app().module<Physics>().impl().removeEffector(*this); }
+void SurfaceDrive::onEnable() {
+    app().module<Physics>().impl().addEffector(*this);
+}
+void SurfaceDrive::onDisable() {
+    app().module<Physics>().impl().removeEffector(*this);
+}
 
 void SurfaceDrive::describe(TypeBuilder<SurfaceDrive>& t) {
     t.field("speed", &SurfaceDrive::speed_);

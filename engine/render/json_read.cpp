@@ -9,7 +9,9 @@
 
 namespace engine::jsonread {
 namespace {
-bool finiteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+bool finiteNumber(const nlohmann::json& v) {
+    return v.is_number() && std::isfinite(v.get<double>());
+}
 void complain(std::string_view what, std::string_view expected) {
     log::error(std::string(what) + ": expected " + std::string(expected) + "; default kept");
 }

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-std::vector<std::string> enumNames(LightKind) { return {"Global", "Point", "Spot", "Freeform"}; }
+std::vector<std::string> enumNames(LightKind) {
+    return {"Global", "Point", "Spot", "Freeform"};
+}
 
 void Light::describe(TypeBuilder<Light>& t) {
     t.field("kind", &Light::kind);

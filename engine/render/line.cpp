@@ -16,7 +16,9 @@ void Line::describe(TypeBuilder<Line>& t) {
     t.field("points", &Line::points);
 }
 
-void Line::setPositionCount(int count) { points.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+void Line::setPositionCount(int count) {
+    points.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
 
 Vec3 Line::position(int index) const {
     return index >= 0 && index < positionCount() ? points[static_cast<size_t>(index)] : Vec3{};
@@ -35,8 +37,10 @@ Rect Line::bounds() const {
     Rect r{};
     for (size_t i = 0; i < points.size(); ++i) {
         Vec2 p = useWorldSpace ? points[i].xy() : object().transformPoint(points[i]).xy();
-        if (i == 0) r = {p, p};
-        else r.include(p);
+        if (i == 0)
+            r = {p, p};
+        else
+            r.include(p);
     }
     return r;
 }

@@ -25,14 +25,18 @@ std::shared_ptr<Material> Material::fromJson(std::string name, const nlohmann::j
         return m;
     }
     if (auto it = data.find("floats"); it != data.end()) {
-        if (!it->is_object()) log::error("Material '" + name + "' floats: expected an object");
+        if (!it->is_object())
+            log::error("Material '" + name + "' floats: expected an object");
         else
             for (const auto& [key, value] : it->items())
-                if (value.is_number()) m->setFloat(key, jsonread::number(value, 0, "Material '" + name + "' " + key));
-                else log::error("Material '" + name + "' " + key + ": expected a number; skipped");
+                if (value.is_number())
+                    m->setFloat(key, jsonread::number(value, 0, "Material '" + name + "' " + key));
+                else
+                    log::error("Material '" + name + "' " + key + ": expected a number; skipped");
     }
     if (auto it = data.find("colors"); it != data.end()) {
-        if (!it->is_object()) log::error("Material '" + name + "' colors: expected an object");
+        if (!it->is_object())
+            log::error("Material '" + name + "' colors: expected an object");
         else
             for (const auto& [key, value] : it->items()) {
                 Color fallback{-1, -1, -1, -1};
@@ -49,7 +53,9 @@ std::shared_ptr<Material> Material::copy() const {
     return m;
 }
 
-bool Material::hasValue(std::string_view key) const { return floats_.contains(key) || colors_.contains(key); }
+bool Material::hasValue(std::string_view key) const {
+    return floats_.contains(key) || colors_.contains(key);
+}
 
 float Material::getFloat(std::string_view key, float fallback) const {
     auto it = floats_.find(key);
@@ -58,8 +64,10 @@ float Material::getFloat(std::string_view key, float fallback) const {
 
 void Material::setFloat(std::string_view key, float value) {
     auto it = floats_.find(key);
-    if (it == floats_.end()) floats_.emplace(std::string(key), value);
-    else it->second = value;
+    if (it == floats_.end())
+        floats_.emplace(std::string(key), value);
+    else
+        it->second = value;
 }
 
 Color Material::getColor(std::string_view key, Color fallback) const {
@@ -69,8 +77,10 @@ Color Material::getColor(std::string_view key, Color fallback) const {
 
 void Material::setColor(std::string_view key, Color value) {
     auto it = colors_.find(key);
-    if (it == colors_.end()) colors_.emplace(std::string(key), value);
-    else it->second = value;
+    if (it == colors_.end())
+        colors_.emplace(std::string(key), value);
+    else
+        it->second = value;
 }
 
 } // namespace engine

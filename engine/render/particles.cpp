@@ -8,8 +8,7 @@
 
 namespace engine {
 namespace {
-template <class F>
-void forChildSystems(Object& root, F&& f) {
+template <class F> void forChildSystems(Object& root, F&& f) {
     for (Object* child : root.children())
         child->walk([&](Object& o) {
             for (const auto& c : o.components())

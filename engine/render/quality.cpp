@@ -12,7 +12,8 @@ namespace engine {
 
 Quality::Quality(Application& app) : app_(app), names_(Project::current().qualityLevels) {
     if (names_.empty()) names_ = {"Default"};
-    for (const std::string& n : names_) pipelines_.push_back(std::make_shared<RenderPipeline>(n + " Pipeline"));
+    for (const std::string& n : names_)
+        pipelines_.push_back(std::make_shared<RenderPipeline>(n + " Pipeline"));
     defaultPipeline_ = pipelines_.front();
     apply(std::clamp(app.platform().qualityLevel, 0, levelCount() - 1));
 }
@@ -24,7 +25,8 @@ void Quality::apply(int level) {
 
 void Quality::setLevel(int level, bool applyExpensive) {
     int clamped = std::clamp(level, 0, levelCount() - 1);
-    if (clamped != level) log::warning("Quality level " + std::to_string(level) + " out of range; " + std::to_string(clamped) + " used");
+    if (clamped != level)
+        log::warning("Quality level " + std::to_string(level) + " out of range; " + std::to_string(clamped) + " used");
     lastApplyExpensive_ = applyExpensive;
     apply(clamped);
 }

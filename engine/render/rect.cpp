@@ -7,7 +7,8 @@ namespace engine {
 Rect Rect::bounding(std::span<const Vec2> points) {
     if (points.empty()) return {};
     Rect r{points[0], points[0]};
-    for (Vec2 p : points.subspan(1)) r.include(p);
+    for (Vec2 p : points.subspan(1))
+        r.include(p);
     return r;
 }
 

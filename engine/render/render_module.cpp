@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RenderModule::RenderModule(Application& app) : app_(app) { registerRenderComponents(); }
+RenderModule::RenderModule(Application& app) : app_(app) {
+    registerRenderComponents();
+}
 
 void RenderModule::add(Renderer& renderer) {
     renderers_.emplace_back(&renderer);
@@ -40,7 +42,8 @@ void RenderModule::evaluate() {
     views_.clear();
     app_.module<CameraDriver>().collectViews(views_);
     std::erase_if(renderers_, [](const Ref<Renderer>& r) { return !r; });
-    for (auto& [id, seen] : objects_) seen.now = false;
+    for (auto& [id, seen] : objects_)
+        seen.now = false;
     for (const Ref<Renderer>& ref : renderers_) {
         Renderer& r = *ref.get();
         bool inView = false;
@@ -74,8 +77,10 @@ void RenderModule::raise(Object& object, bool visible) {
     World& world = object.world();
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
-        if (visible) world.guarded(*c, "becameVisible", [c] { c->becameVisible(); });
-        else world.guarded(*c, "becameInvisible", [c] { c->becameInvisible(); });
+        if (visible)
+            world.guarded(*c, "becameVisible", [c] { c->becameVisible(); });
+        else
+            world.guarded(*c, "becameInvisible", [c] { c->becameInvisible(); });
     }
 }
 

@@ -16,7 +16,9 @@ void Renderer::describe(TypeBuilder<Renderer>& t) {
     t.field("sortingOrder", &Renderer::sortingOrder);
 }
 
-int Renderer::sortingLayerIndex() const { return Project::current().sortingLayerIndex(sortingLayer); }
+int Renderer::sortingLayerIndex() const {
+    return Project::current().sortingLayerIndex(sortingLayer);
+}
 
 void Renderer::onEnable() {
     if (registered_) return;
@@ -26,10 +28,9 @@ void Renderer::onEnable() {
 
 Rect Renderer::transformedBounds(Vec2 localMin, Vec2 localMax) const {
     const Object& o = object();
-    std::array<Vec2, 4> corners{o.transformPoint(Vec3{localMin.x, localMin.y, 0}).xy(),
-                                o.transformPoint(Vec3{localMax.x, localMin.y, 0}).xy(),
-                                o.transformPoint(Vec3{localMin.x, localMax.y, 0}).xy(),
-                                o.transformPoint(Vec3{localMax.x, localMax.y, 0}).xy()};
+    std::array<Vec2, 4> corners{
+        o.transformPoint(Vec3{localMin.x, localMin.y, 0}).xy(), o.transformPoint(Vec3{localMax.x, localMin.y, 0}).xy(),
+        o.transformPoint(Vec3{localMin.x, localMax.y, 0}).xy(), o.transformPoint(Vec3{localMax.x, localMax.y, 0}).xy()};
     return Rect::bounding(corners);
 }
 

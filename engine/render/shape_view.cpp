@@ -28,8 +28,10 @@ Rect ShapeView::bounds() const {
     Rect world{};
     for (size_t i = 0; i < points.size(); ++i) {
         Vec2 p = object().transformPoint(Vec3{points[i]}).xy();
-        if (i == 0) world = {p, p};
-        else world.include(p);
+        if (i == 0)
+            world = {p, p};
+        else
+            world.include(p);
     }
     return world;
 }

@@ -17,8 +17,10 @@ std::shared_ptr<Sprite> Sprite::fromJson(std::string name, const nlohmann::json&
     }
     if (auto it = data.find("size"); it != data.end()) {
         Vec2 size = jsonread::vec2(*it, sprite->size_, "Sprite '" + name + "' size");
-        if (size.x < 0 || size.y < 0) log::error("Sprite '" + name + "' size: negative; default kept");
-        else sprite->size_ = size;
+        if (size.x < 0 || size.y < 0)
+            log::error("Sprite '" + name + "' size: negative; default kept");
+        else
+            sprite->size_ = size;
     }
     if (auto it = data.find("pivot"); it != data.end())
         sprite->pivot_ = jsonread::vec2(*it, sprite->pivot_, "Sprite '" + name + "' pivot");

@@ -28,7 +28,8 @@ void Trail::clear() {
 void Trail::advance(const Clock& clock) {
     double now = clock.gameTime();
     size_t expired = 0;
-    while (expired < born_.size() && now - born_[expired] >= time) ++expired;
+    while (expired < born_.size() && now - born_[expired] >= time)
+        ++expired;
     if (expired > 0) {
         points_.erase(points_.begin(), points_.begin() + static_cast<long>(expired));
         born_.erase(born_.begin(), born_.begin() + static_cast<long>(expired));
@@ -44,7 +45,8 @@ void Trail::advance(const Clock& clock) {
 Rect Trail::bounds() const {
     Vec2 at = object().position().xy();
     Rect r{at, at};
-    for (const Vec3& p : points_) r.include(p.xy());
+    for (const Vec3& p : points_)
+        r.include(p.xy());
     return r;
 }
 

@@ -13,7 +13,9 @@ uint64_t& globalSerial() {
     static uint64_t serial = 0;
     return serial;
 }
-bool byOrder(const Component* a, const Component* b) { return a->orderKey() < b->orderKey(); }
+bool byOrder(const Component* a, const Component* b) {
+    return a->orderKey() < b->orderKey();
+}
 
 void insertOrdered(std::vector<Component*>& v, Component* c) {
     if (v.empty() || v.back()->orderKey() < c->orderKey()) {
@@ -27,14 +29,17 @@ void eraseOrdered(std::vector<Component*>& v, Component* c) {
     if (it != v.end() && *it == c) v.erase(it);
 }
 void insertBySerial(std::vector<Object*>& v, Object* o) {
-    auto it = std::upper_bound(v.begin(), v.end(), o, [](const Object* a, const Object* b) { return a->id() < b->id(); });
+    auto it =
+        std::upper_bound(v.begin(), v.end(), o, [](const Object* a, const Object* b) { return a->id() < b->id(); });
     v.insert(it, o);
 }
 } // namespace
 
 World::World(Application& app) : app_(app) {}
 
-World::~World() { destroyAll(); }
+World::~World() {
+    destroyAll();
+}
 
 // --- Objects -------------------------------------------------------------------------------------------
 
@@ -65,7 +70,8 @@ void World::commitStaged(Object& root) {
         o.staged_ = false;
         objs.push_back(&o);
     });
-    for (Object* o : objs) o->activeInTree_ = o->ownActive_ && (!o->parent_ || o->parent_->activeInTree_);
+    for (Object* o : objs)
+        o->activeInTree_ = o->ownActive_ && (!o->parent_ || o->parent_->activeInTree_);
     for (Object* o : objs) {
         if (!o->activeInTree_) continue;
         for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -83,7 +89,8 @@ void World::commitStaged(Object& root) {
     }
     for (Object* o : objs)
         if (o->activeInTree_)
-            for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->activeChanged(*o, true);
+            for (size_t mi = 0; mi < modules_.size(); ++mi)
+                modules_[mi]->activeChanged(*o, true);
 }
 
 Object& World::instantiate(Object& source, std::optional<Vec3> position, std::optional<Quat> rotation, Object* parent) {
@@ -108,7 +115,8 @@ Object& World::instantiate(Object& source, std::optional<Vec3> position, std::op
             auto cc = info.clone(*c);
             compMap[c.get()] = &dst.addComponent(std::move(cc));
         }
-        for (Object* ch : src.children_) copy(*ch, &dst);
+        for (Object* ch : src.children_)
+            copy(*ch, &dst);
         return &dst;
     };
     copyRoot = copy(source, nullptr);
@@ -128,14 +136,17 @@ Object& World::instantiate(Object& source, std::optional<Vec3> position, std::op
         }
         case FieldKind::List: {
             size_t n = t.listSize(addr);
-            for (size_t i = 0; i < n; ++i) remap(t.listAt(addr, i), *t.element);
+            for (size_t i = 0; i < n; ++i)
+                remap(t.listAt(addr, i), *t.element);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     };
     for (auto& [src, dst] : compMap)
-        for (const FieldInfo& f : dst->typeInfo().fields) remap(f.address(*dst), *f.type);
+        for (const FieldInfo& f : dst->typeInfo().fields)
+            remap(f.address(*dst), *f.type);
 
     copyRoot->name_ = source.name_ + "(Clone)";
     nameChanged(*copyRoot, source.name_);
@@ -151,7 +162,8 @@ Object& World::instantiate(Object& source, std::optional<Vec3> position, std::op
         copyRoot->setRotation(wr);
         Vec3 ps = parent->lossyScale();
         Vec3 s = source.lossyScale();
-        copyRoot->localScale_ = {ps.x == 0 ? s.x : s.x / ps.x, ps.y == 0 ? s.y : s.y / ps.y, ps.z == 0 ? s.z : s.z / ps.z};
+        copyRoot->localScale_ = {ps.x == 0 ? s.x : s.x / ps.x, ps.y == 0 ? s.y : s.y / ps.y,
+                                 ps.z == 0 ? s.z : s.z / ps.z};
     }
     if (parent && parent->staged_) return *copyRoot;
     commitStaged(*copyRoot);
@@ -173,7 +185,9 @@ void World::keepAcrossScenes(Object& root) {
     root.keptRoot_ = true;
 }
 
-void World::indexObject(Object& o) { insertBySerial(byName_[o.name_], &o); }
+void World::indexObject(Object& o) {
+    insertBySerial(byName_[o.name_], &o);
+}
 
 void World::unindexObject(Object& o) {
     if (auto it = byName_.find(o.name_); it != byName_.end()) std::erase(it->second, &o);
@@ -193,12 +207,14 @@ void World::tagChanged(Object& o, const std::string& oldTag) {
 
 void World::layerChanged(Object& o) {
     if (o.staged_) return;
-    for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->layerChanged(o);
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+        modules_[mi]->layerChanged(o);
 }
 
 void World::parentChanged(Object& o, Object* oldParent) {
     if (o.staged_) return;
-    for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->parentChanged(o);
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+        modules_[mi]->parentChanged(o);
     bool shouldBeActive = o.ownActive_ && (!o.parent_ || o.parent_->activeInTree_);
     if (shouldBeActive != o.activeInTree_) activeChanged(o);
 }
@@ -258,11 +274,13 @@ World::TypeMembership& World::membership(Component& c) {
 }
 
 void World::registerComponent(Component& c) {
-    for (Registry* r : membership(c).registries) insertOrdered(r->items, &c);
+    for (Registry* r : membership(c).registries)
+        insertOrdered(r->items, &c);
 }
 
 void World::unregisterComponent(Component& c) {
-    for (Registry* r : membership(c).registries) eraseOrdered(r->items, &c);
+    for (Registry* r : membership(c).registries)
+        eraseOrdered(r->items, &c);
     eraseOrdered(components_, &c);
     std::erase(incoming_, &c);
     std::erase(pendingBegin_, &c);
@@ -304,8 +322,10 @@ void World::enabledChanged(Component& c, bool enabled) {
 void World::activeChanged(Object& root) {
     bool active = root.ownActive_ && (!root.parent_ || root.parent_->activeInTree_);
     if (active == root.activeInTree_) return;
-    if (active) enableSubtree(root);
-    else disableSubtree(root);
+    if (active)
+        enableSubtree(root);
+    else
+        disableSubtree(root);
 }
 
 void World::enableSubtree(Object& root) {
@@ -314,7 +334,8 @@ void World::enableSubtree(Object& root) {
         if (!o.ownActive_ || o.activeInTree_) return;
         o.activeInTree_ = true;
         changed.push_back(&o);
-        for (Object* ch : o.children_) mark(*ch);
+        for (Object* ch : o.children_)
+            mark(*ch);
     };
     mark(root);
     for (Object* o : changed) {
@@ -333,7 +354,8 @@ void World::enableSubtree(Object& root) {
         }
     }
     for (Object* o : changed)
-        for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->activeChanged(*o, true);
+        for (size_t mi = 0; mi < modules_.size(); ++mi)
+            modules_[mi]->activeChanged(*o, true);
 }
 
 void World::disableSubtree(Object& root) {
@@ -342,7 +364,8 @@ void World::disableSubtree(Object& root) {
         if (!o.activeInTree_) return;
         o.activeInTree_ = false;
         changed.push_back(&o);
-        for (Object* ch : o.children_) mark(*ch);
+        for (Object* ch : o.children_)
+            mark(*ch);
     };
     mark(root);
     for (Object* o : changed) {
@@ -356,7 +379,8 @@ void World::disableSubtree(Object& root) {
         }
     }
     for (Object* o : changed)
-        for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->activeChanged(*o, false);
+        for (size_t mi = 0; mi < modules_.size(); ++mi)
+            modules_[mi]->activeChanged(*o, false);
 }
 
 void World::queueBegin(Component& c) {
@@ -386,7 +410,8 @@ void World::mergeIncoming() {
     size_t mid = components_.size();
     components_.insert(components_.end(), incoming_.begin(), incoming_.end());
     if (mid > 0 && components_[mid - 1]->orderKey() > components_[mid]->orderKey())
-        std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(), byOrder);
+        std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(),
+                           byOrder);
     incoming_.clear();
 }
 
@@ -446,7 +471,8 @@ void World::requestDestroy(Object& o) {
     });
     destroyRequests_.push_back(Ref<Object>(&o));
     for (Object* x : subtree)
-        for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->destroyRequested(*x);
+        for (size_t mi = 0; mi < modules_.size(); ++mi)
+            modules_[mi]->destroyRequested(*x);
 }
 
 void World::requestDestroy(Component& c) {
@@ -488,13 +514,17 @@ void World::destroyComponentNow(Component& c) {
         }
 }
 
-void World::destroyNow(Object& root) { destroyTrees({&root}); }
+void World::destroyNow(Object& root) {
+    destroyTrees({&root});
+}
 
 void World::destroyTrees(const std::vector<Object*>& roots) {
     std::vector<Object*> subtree;
-    for (Object* r : roots) r->walk([&](Object& x) { subtree.push_back(&x); });
+    for (Object* r : roots)
+        r->walk([&](Object& x) { subtree.push_back(&x); });
     for (Object* o : subtree)
-        for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->objectDestroying(*o);
+        for (size_t mi = 0; mi < modules_.size(); ++mi)
+            modules_[mi]->objectDestroying(*o);
     for (Object* o : subtree)
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
@@ -523,8 +553,10 @@ void World::destroyTrees(const std::vector<Object*>& roots) {
         unindexObject(*o);
         o->invalidateRefs();
     }
-    for (Object* o : subtree) o->children_.clear();
-    for (Object* o : subtree) removeObjectStorage(*o);
+    for (Object* o : subtree)
+        o->children_.clear();
+    for (Object* o : subtree)
+        removeObjectStorage(*o);
 }
 
 void World::removeObjectStorage(Object& o) {
@@ -537,9 +569,11 @@ void World::removeObjectStorage(Object& o) {
 }
 
 void World::destroyAll() {
-    for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->sceneTeardown();
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+        modules_[mi]->sceneTeardown();
     std::vector<Object*> rootsNow = roots();
-    for (Object* r : rootsNow) r->keptRoot_ = false;
+    for (Object* r : rootsNow)
+        r->keptRoot_ = false;
     destroyTrees(rootsNow);
     routines_.clear();
     calls_.clear();
@@ -550,9 +584,12 @@ void World::destroyAll() {
 
 uint64_t World::waitMark(WaitKind kind) const {
     switch (kind) {
-    case WaitKind::EndOfFrame: return inEndOfFramePass_ ? endOfFramePass_ : endOfFramePass_;
-    case WaitKind::NextStep: return clock_.stepCount();
-    default: return clock_.frameCount();
+    case WaitKind::EndOfFrame:
+        return inEndOfFramePass_ ? endOfFramePass_ : endOfFramePass_;
+    case WaitKind::NextStep:
+        return clock_.stepCount();
+    default:
+        return clock_.frameCount();
     }
 }
 
@@ -609,7 +646,8 @@ void World::stopRoutinesOf(const Component& owner) {
 }
 
 size_t World::routineCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->done; }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->done; }));
 }
 
 void World::resumeWhere(bool (*due)(const RoutineState&, const World&)) {
@@ -641,11 +679,16 @@ void World::resumeRoutines() {
     resumeWhere([](const RoutineState& s, const World& w) {
         uint64_t f = w.clock_.frameCount();
         switch (s.wait) {
-        case WaitKind::NextFrame: return s.mark < f;
-        case WaitKind::GameTime: return s.mark < f && w.clock_.gameTime() >= s.until - 1e-9;
-        case WaitKind::RealTime: return s.mark < f && w.clock_.realTime() >= s.until - 1e-9;
-        case WaitKind::Until: return s.mark < f && (!s.condition || s.condition());
-        default: return false;
+        case WaitKind::NextFrame:
+            return s.mark < f;
+        case WaitKind::GameTime:
+            return s.mark < f && w.clock_.gameTime() >= s.until - 1e-9;
+        case WaitKind::RealTime:
+            return s.mark < f && w.clock_.realTime() >= s.until - 1e-9;
+        case WaitKind::Until:
+            return s.mark < f && (!s.condition || s.condition());
+        default:
+            return false;
         }
     });
 }
@@ -711,8 +754,10 @@ void World::runDelayedCalls() {
         PendingCall& c = calls_[best];
         Component* target = c.target.get();
         const MethodInfo* m = c.method;
-        if (c.period > 0) c.due += c.period;
-        else c.cancelled = true;
+        if (c.period > 0)
+            c.due += c.period;
+        else
+            c.cancelled = true;
         if (m->isRoutine) {
             if (target->object().activeInTree()) startRoutine(*target, m->startBody(*target, {}));
         } else {
@@ -739,8 +784,10 @@ void World::callByName(Object& object, std::string_view method, const MethodArg&
         Component* c = object.components_[i].get();
         const MethodInfo* m = c->typeInfo().method(method);
         if (!m) continue;
-        if (m->isRoutine) startRoutine(*c, m->startBody(*c, arg));
-        else guarded(*c, m->name.c_str(), [&] { m->call(*c, arg); });
+        if (m->isRoutine)
+            startRoutine(*c, m->startBody(*c, arg));
+        else
+            guarded(*c, m->name.c_str(), [&] { m->call(*c, arg); });
     }
 }
 
@@ -803,7 +850,9 @@ void World::runSceneSwitch() {
     }
 }
 
-void World::loadNow(std::string_view name) { switchTo(std::string(name)); }
+void World::loadNow(std::string_view name) {
+    switchTo(std::string(name));
+}
 
 void World::switchTo(const std::string& name) {
     // Build the new scene first, so a scene that cannot load leaves the running one as it is.
@@ -826,7 +875,8 @@ void World::switchTo(const std::string& name) {
     }
 
     // Teardown of everything not kept.
-    for (size_t mi = 0; mi < modules_.size(); ++mi) modules_[mi]->sceneTeardown();
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+        modules_[mi]->sceneTeardown();
     std::vector<Object*> old;
     for (size_t i = 0; i < before; ++i) {
         Object* o = objects_[i].get();
@@ -837,7 +887,8 @@ void World::switchTo(const std::string& name) {
     std::erase_if(loadedSubscribers_, [](const LoadedSubscriber& s) { return !s.owner; });
 
     active_ = {name, buildIndex(name)};
-    for (Object* r : newRoots) commitStaged(*r);
+    for (Object* r : newRoots)
+        commitStaged(*r);
     auto subscribers = loadedSubscribers_;
     for (auto& s : subscribers)
         if (Component* owner = s.owner.get()) guarded(*owner, "onLoaded", [&] { s.fn(active_); });

@@ -72,22 +72,19 @@ public:
     size_t objectCount() const { return objects_.size(); }
 
     // --- Finding (per-type registries, creation order) ---
-    template <class T>
-    Ref<T> findFirst(bool includeInactive = false) {
+    template <class T> Ref<T> findFirst(bool includeInactive = false) {
         for (Component* c : registry(typeid(T), &castTo<T>))
             if (findable(*c, includeInactive)) return Ref<T>(static_cast<T*>(dynamic_cast<T*>(c)));
         return {};
     }
-    template <class T>
-    std::vector<T*> findAll(bool includeInactive = false) {
+    template <class T> std::vector<T*> findAll(bool includeInactive = false) {
         std::vector<T*> out;
         for (Component* c : registry(typeid(T), &castTo<T>))
             if (findable(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
     // Every component of the type in loaded scenes and kept objects, inactive ones included.
-    template <class T>
-    int countAll() {
+    template <class T> int countAll() {
         int n = 0;
         for (Component* c : registry(typeid(T), &castTo<T>))
             if (!c->object().staged_) ++n;
@@ -140,8 +137,7 @@ public:
     // Calls every component of the object registering the name, in component order.
     void callByName(Object& object, std::string_view method, const MethodArg& arg = {});
     // Calls a hook, logging what it throws as "<Type>.<hook> on '<path>': <what>".
-    template <class F>
-    void guarded(Component& c, const char* hook, F&& f) {
+    template <class F> void guarded(Component& c, const char* hook, F&& f) {
         try {
             f();
         } catch (const std::exception& e) {
@@ -186,10 +182,7 @@ private:
         double due;
     };
 
-    template <class T>
-    static bool castTo(Component* c) {
-        return dynamic_cast<T*>(c) != nullptr;
-    }
+    template <class T> static bool castTo(Component* c) { return dynamic_cast<T*>(c) != nullptr; }
     const std::vector<Component*>& registry(std::type_index type, bool (*accepts)(Component*));
     bool findable(const Component& c, bool includeInactive) const {
         const Object& o = c.object();

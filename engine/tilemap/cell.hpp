@@ -19,8 +19,8 @@ struct CellOrder {
 };
 
 struct CellBox {
-    Cell min;   // inclusive
-    Cell size;  // cells along each axis; zero somewhere for an empty box
+    Cell min;  // inclusive
+    Cell size; // cells along each axis; zero somewhere for an empty box
 
     Cell max() const { return {min.x + size.x, min.y + size.y, min.z + size.z}; } // exclusive
     bool empty() const { return size.x <= 0 || size.y <= 0 || size.z <= 0; }
@@ -28,13 +28,13 @@ struct CellBox {
         Cell m = max();
         return c.x >= min.x && c.x < m.x && c.y >= min.y && c.y < m.y && c.z >= min.z && c.z < m.z;
     }
-    template <class F>
-    void forEach(F&& f) const {
+    template <class F> void forEach(F&& f) const {
         if (empty()) return;
         Cell m = max();
         for (int z = min.z; z < m.z; ++z)
             for (int y = min.y; y < m.y; ++y)
-                for (int x = min.x; x < m.x; ++x) f(Cell{x, y, z});
+                for (int x = min.x; x < m.x; ++x)
+                    f(Cell{x, y, z});
     }
     std::vector<Cell> cells() const {
         std::vector<Cell> out;

@@ -8,7 +8,8 @@
 namespace engine {
 
 BoxCollider* TileCollider::box(int i) const {
-    return i >= 0 && i < boxCount() && static_cast<size_t>(i) < pool_.size() ? pool_[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && i < boxCount() && static_cast<size_t>(i) < pool_.size() ? pool_[static_cast<size_t>(i)].get()
+                                                                             : nullptr;
 }
 
 void TileCollider::rebuildIfChanged() {
@@ -29,7 +30,8 @@ void TileCollider::rebuild(const TileLayer& layer) {
     const Vec2 cell = layer.cellSize();
     // Boxes are reused: the pool only grows, spare ones are switched off.
     std::erase_if(pool_, [](const Ref<BoxCollider>& b) { return !b; });
-    while (pool_.size() < runs_.size()) pool_.push_back(Ref<BoxCollider>(&object().add<BoxCollider>()));
+    while (pool_.size() < runs_.size())
+        pool_.push_back(Ref<BoxCollider>(&object().add<BoxCollider>()));
     for (size_t i = 0; i < pool_.size(); ++i) {
         BoxCollider& b = *pool_[i];
         if (i >= runs_.size()) {

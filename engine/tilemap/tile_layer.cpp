@@ -13,7 +13,9 @@ void TileLayer::describe(TypeBuilder<TileLayer>& t) {
     t.field("tileCells", &TileLayer::tileCells_).field("tileNames", &TileLayer::tileNames_);
 }
 
-void TileLayer::wake() { takeAuthored(); }
+void TileLayer::wake() {
+    takeAuthored();
+}
 
 void TileLayer::takeAuthored() {
     if (tileCells_.empty() && tileNames_.empty()) return;
@@ -23,7 +25,8 @@ void TileLayer::takeAuthored() {
     const size_t n = std::min(tileCells_.size(), tileNames_.size());
     for (size_t i = 0; i < n; ++i) {
         Vec3 v = tileCells_[i];
-        place({static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)), static_cast<int>(std::lround(v.z))},
+        place({static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+               static_cast<int>(std::lround(v.z))},
               tileNames_[i]);
     }
     // Authored once: a copy of this layer already holds the tiles.
@@ -31,7 +34,9 @@ void TileLayer::takeAuthored() {
     tileNames_.clear();
 }
 
-const std::string& TileLayer::name() const { return object().name(); }
+const std::string& TileLayer::name() const {
+    return object().name();
+}
 
 CellBox TileLayer::cellBox() const {
     if (tiles_.empty()) return {};

@@ -44,7 +44,7 @@ public:
 private:
     void takeAuthored();
 
-    std::vector<Vec3> tileCells_;      // data
+    std::vector<Vec3> tileCells_; // data
     std::vector<std::string> tileNames_;
     std::map<Cell, std::string, CellOrder> tiles_;
     uint64_t version_ = 0;

@@ -38,20 +38,37 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_t
     const Clock& clock = s->world->clock();
     s->wait = kind;
     switch (kind) {
-    case WaitKind::GameTime: s->until = clock.gameTime() + seconds; break;
-    case WaitKind::RealTime: s->until = clock.realTime() + seconds; break;
-    default: break;
+    case WaitKind::GameTime:
+        s->until = clock.gameTime() + seconds;
+        break;
+    case WaitKind::RealTime:
+        s->until = clock.realTime() + seconds;
+        break;
+    default:
+        break;
     }
     s->condition = std::move(condition);
     s->mark = s->world->waitMark(kind);
 }
 
-detail::WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-detail::WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
-detail::WaitAwaiter waitGame(double seconds) { return {WaitKind::GameTime, seconds, {}}; }
-detail::WaitAwaiter waitReal(double seconds) { return {WaitKind::RealTime, seconds, {}}; }
-detail::WaitAwaiter nextStep() { return {WaitKind::NextStep, 0, {}}; }
-detail::WaitAwaiter until(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
+detail::WaitAwaiter nextFrame() {
+    return {WaitKind::NextFrame, 0, {}};
+}
+detail::WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
+detail::WaitAwaiter waitGame(double seconds) {
+    return {WaitKind::GameTime, seconds, {}};
+}
+detail::WaitAwaiter waitReal(double seconds) {
+    return {WaitKind::RealTime, seconds, {}};
+}
+detail::WaitAwaiter nextStep() {
+    return {WaitKind::NextStep, 0, {}};
+}
+detail::WaitAwaiter until(std::function<bool()> predicate) {
+    return {WaitKind::Until, 0, std::move(predicate)};
+}
 detail::WaitAwaiter until(RoutineHandle handle) {
     return until([handle] { return handle.done(); });
 }

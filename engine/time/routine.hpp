@@ -107,14 +107,12 @@ detail::WaitAwaiter waitReal(double seconds);
 detail::WaitAwaiter nextStep();
 detail::WaitAwaiter until(std::function<bool()> predicate);
 // Anything with done(): another routine's handle, a scene load.
-template <class Op>
-detail::WaitAwaiter until(std::shared_ptr<Op> op) {
+template <class Op> detail::WaitAwaiter until(std::shared_ptr<Op> op) {
     return until([op] { return !op || op->done(); });
 }
 detail::WaitAwaiter until(RoutineHandle handle);
 
-template <class T>
-TypeBuilder<T>& TypeBuilder<T>::routine(std::string name, Routine (T::*fn)()) {
+template <class T> TypeBuilder<T>& TypeBuilder<T>::routine(std::string name, Routine (T::*fn)()) {
     MethodInfo m;
     m.name = name;
     m.isRoutine = true;

@@ -6,13 +6,17 @@
 
 namespace engine {
 
-std::vector<std::string> enumNames(CanvasSpace) { return {"Screen", "World"}; }
+std::vector<std::string> enumNames(CanvasSpace) {
+    return {"Screen", "World"};
+}
 
 void Canvas::describe(TypeBuilder<Canvas>& t) {
     t.field("space", &Canvas::space).field("scaleFactor", &Canvas::scaleFactor).field("sortOrder", &Canvas::sortOrder);
 }
 
-void Canvas::wake() { app().module<Ui>().addCanvas(*this); }
+void Canvas::wake() {
+    app().module<Ui>().addCanvas(*this);
+}
 
 bool Canvas::shown() const {
     if (!live()) return false;
@@ -30,12 +34,15 @@ Rect Canvas::rootRect() const {
     }
     if (auto* rp = get<RectPlacement>()) {
         Vec2 size = rp->size;
-        return {-Vec2{size.x * rp->pivot.x, size.y * rp->pivot.y}, Vec2{size.x * (1 - rp->pivot.x), size.y * (1 - rp->pivot.y)}};
+        return {-Vec2{size.x * rp->pivot.x, size.y * rp->pivot.y},
+                Vec2{size.x * (1 - rp->pivot.x), size.y * (1 - rp->pivot.y)}};
     }
     return {};
 }
 
-Canvas* Canvas::of(const Object& object) { return object.findInParents<Canvas>(); }
+Canvas* Canvas::of(const Object& object) {
+    return object.findInParents<Canvas>();
+}
 
 bool Canvas::widgetShown(const Object& object) {
     if (!object.activeInTree()) return false;

@@ -11,8 +11,7 @@ void CanvasAlpha::describe(TypeBuilder<CanvasAlpha>& t) {
 }
 
 namespace {
-template <class F>
-void forEachGroup(const Object& object, F&& f) {
+template <class F> void forEachGroup(const Object& object, F&& f) {
     for (const Object* o = &object; o; o = o->parent())
         for (const auto& c : o->components())
             if (auto* g = dynamic_cast<const CanvasAlpha*>(c.get()); g && g->enabled()) f(*g);

@@ -6,8 +6,10 @@
 namespace engine::detail {
 
 void reportListenerError(Component* owner, const char* what) {
-    if (owner) owner->world().reportHookError(*owner, "event listener", what);
-    else log::error(std::string("Event listener: ") + what);
+    if (owner)
+        owner->world().reportHookError(*owner, "event listener", what);
+    else
+        log::error(std::string("Event listener: ") + what);
 }
 
 } // namespace engine::detail

@@ -22,8 +22,7 @@ void reportListenerError(Component* owner, const char* what);
 
 } // namespace detail
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -60,7 +59,8 @@ public:
         prune();
     }
     void clearListeners() {
-        for (Entry& e : listeners_) e.removed = true;
+        for (Entry& e : listeners_)
+            e.removed = true;
         prune();
     }
     // Listeners still to be called (owners alive).
@@ -115,8 +115,7 @@ private:
 };
 
 // Describes an event member as a scene-data field holding its bindings.
-template <class T, class E>
-void describeEvent(TypeBuilder<T>& t, std::string name, E T::*event) {
+template <class T, class E> void describeEvent(TypeBuilder<T>& t, std::string name, E T::*event) {
     t.info().fields.push_back({std::move(name), &FieldTraits<EventList>::type(),
                                [event](Component& c) -> void* { return &(static_cast<T&>(c).*event).bindings(); }});
 }

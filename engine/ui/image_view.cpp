@@ -5,7 +5,9 @@
 
 namespace engine {
 
-std::vector<std::string> enumNames(FillMode) { return {"None", "Horizontal", "Vertical", "Radial"}; }
+std::vector<std::string> enumNames(FillMode) {
+    return {"None", "Horizontal", "Vertical", "Radial"};
+}
 
 void ImageView::describe(TypeBuilder<ImageView>& t) {
     t.field("colour", &ImageView::colour)
@@ -19,6 +21,8 @@ void ImageView::setFillAmount(float amount) {
     fillAmount_ = amount >= 1 ? 1 : (amount > 0 ? amount : 0);
 }
 
-bool ImageView::shown() const { return live() && Canvas::widgetShown(object()); }
+bool ImageView::shown() const {
+    return live() && Canvas::widgetShown(object());
+}
 
 } // namespace engine

@@ -8,12 +8,18 @@ namespace engine {
 namespace {
 bool valueFits(MethodInfo::Arg kind, const MethodArg& v) {
     switch (kind) {
-    case MethodInfo::Arg::Bool: return std::holds_alternative<bool>(v);
-    case MethodInfo::Arg::Int: return std::holds_alternative<int>(v);
-    case MethodInfo::Arg::Float: return std::holds_alternative<float>(v);
-    case MethodInfo::Arg::String: return std::holds_alternative<std::string>(v);
-    case MethodInfo::Arg::Object: return std::holds_alternative<Ref<Object>>(v);
-    case MethodInfo::Arg::None: return false;
+    case MethodInfo::Arg::Bool:
+        return std::holds_alternative<bool>(v);
+    case MethodInfo::Arg::Int:
+        return std::holds_alternative<int>(v);
+    case MethodInfo::Arg::Float:
+        return std::holds_alternative<float>(v);
+    case MethodInfo::Arg::String:
+        return std::holds_alternative<std::string>(v);
+    case MethodInfo::Arg::Object:
+        return std::holds_alternative<Ref<Object>>(v);
+    case MethodInfo::Arg::None:
+        return false;
     }
     return false;
 }
@@ -35,7 +41,8 @@ void MethodBinding::invoke(const MethodArg& eventValue) const {
         const MethodInfo* m = c->typeInfo().method(method);
         if (!m) continue;
         called = true;
-        const MethodArg& a = std::holds_alternative<std::monostate>(arg) && valueFits(m->arg, eventValue) ? eventValue : arg;
+        const MethodArg& a =
+            std::holds_alternative<std::monostate>(arg) && valueFits(m->arg, eventValue) ? eventValue : arg;
         if (m->isRoutine) {
             world.startRoutine(*c, m->startBody(*c, a));
         } else {
@@ -43,8 +50,8 @@ void MethodBinding::invoke(const MethodArg& eventValue) const {
         }
     }
     if (!called)
-        log::warning("Event binding: no component " + (component.empty() ? std::string("") : component + " ") +
-                     "on '" + o->path() + "' has a method '" + method + "'");
+        log::warning("Event binding: no component " + (component.empty() ? std::string("") : component + " ") + "on '" +
+                     o->path() + "' has a method '" + method + "'");
 }
 
 } // namespace engine

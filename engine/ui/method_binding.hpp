@@ -14,7 +14,7 @@ struct MethodBinding {
     Ref<Object> target;
     std::string component; // class name; empty: every component of the target registering the method
     std::string method;
-    MethodArg arg;         // monostate: none
+    MethodArg arg; // monostate: none
 
     // Calls the method on the matching components, in component order; failures are logged.
     void invoke(const MethodArg& eventValue = {}) const;

@@ -9,9 +9,9 @@ namespace engine {
 class Object;
 
 struct PointerEvent {
-    int pointer = 0;       // 0 for the mouse; touches by finger id
-    Vec2 position;         // screen pixels, bottom left origin
-    Ref<Object> hit;       // the widget hit (or pressed), before bubbling to a listener
+    int pointer = 0; // 0 for the mouse; touches by finger id
+    Vec2 position;   // screen pixels, bottom left origin
+    Ref<Object> hit; // the widget hit (or pressed), before bubbling to a listener
 };
 
 class PointerListener {

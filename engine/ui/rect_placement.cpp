@@ -71,7 +71,9 @@ Rect RectPlacement::screenRect() const {
     return out;
 }
 
-Vec2 RectPlacement::screenPosition() const { return canvasToScreen(pivotPoint(), Canvas::of(object())); }
+Vec2 RectPlacement::screenPosition() const {
+    return canvasToScreen(pivotPoint(), Canvas::of(object()));
+}
 
 void RectPlacement::setScreenPosition(Vec2 position) {
     const Canvas* canvas = Canvas::of(object());

@@ -14,8 +14,8 @@ class RectPlacement : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 offset{};            // pivot relative to the anchors' reference point
-    Vec2 size{100, 100};      // beyond the span between the anchors
+    Vec2 offset{};       // pivot relative to the anchors' reference point
+    Vec2 size{100, 100}; // beyond the span between the anchors
     Vec2 pivot{0.5f, 0.5f};
 
     static void describe(TypeBuilder<RectPlacement>& t);

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-std::vector<std::string> enumNames(NavigationMode) { return {"None", "Automatic", "Explicit"}; }
+std::vector<std::string> enumNames(NavigationMode) {
+    return {"None", "Automatic", "Explicit"};
+}
 
 namespace {
 Vec2 centreOf(const Selectable& s) {
@@ -21,10 +23,14 @@ Vec2 centreOf(const Selectable& s) {
 
 Vec2 unit(MoveDirection dir) {
     switch (dir) {
-    case MoveDirection::Left: return {-1, 0};
-    case MoveDirection::Right: return {1, 0};
-    case MoveDirection::Up: return {0, 1};
-    case MoveDirection::Down: return {0, -1};
+    case MoveDirection::Left:
+        return {-1, 0};
+    case MoveDirection::Right:
+        return {1, 0};
+    case MoveDirection::Up:
+        return {0, 1};
+    case MoveDirection::Down:
+        return {0, -1};
     }
     return {};
 }
@@ -43,22 +49,32 @@ bool Selectable::usable() const {
     return live() && interactive && Canvas::widgetShown(object()) && CanvasAlpha::interactiveAt(object());
 }
 
-void Selectable::select() { app().module<Ui>().select(&object()); }
+void Selectable::select() {
+    app().module<Ui>().select(&object());
+}
 
-bool Selectable::isSelected() const { return app().module<Ui>().selected() == &object(); }
+bool Selectable::isSelected() const {
+    return app().module<Ui>().selected() == &object();
+}
 
 Selectable* Selectable::step(MoveDirection dir) const {
     switch (navigationMode) {
-    case NavigationMode::None: return nullptr;
+    case NavigationMode::None:
+        return nullptr;
     case NavigationMode::Explicit:
         switch (dir) {
-        case MoveDirection::Left: return navLeft.get();
-        case MoveDirection::Right: return navRight.get();
-        case MoveDirection::Up: return navUp.get();
-        case MoveDirection::Down: return navDown.get();
+        case MoveDirection::Left:
+            return navLeft.get();
+        case MoveDirection::Right:
+            return navRight.get();
+        case MoveDirection::Up:
+            return navUp.get();
+        case MoveDirection::Down:
+            return navDown.get();
         }
         return nullptr;
-    case NavigationMode::Automatic: break;
+    case NavigationMode::Automatic:
+        break;
     }
     // Nearest usable widget by rectangle centre on that side; with wrap, the farthest on the other side
     // when this side has none. Ties keep creation order.

@@ -29,10 +29,10 @@ public:
     bool wrap = false;
     Ref<Selectable> navUp, navDown, navLeft, navRight;
 
-    template <class T>
-    static void describeSelectable(TypeBuilder<T>& t) {
+    template <class T> static void describeSelectable(TypeBuilder<T>& t) {
         t.template field<bool>("interactive", static_cast<bool T::*>(&Selectable::interactive))
-            .template field<NavigationMode>("navigationMode", static_cast<NavigationMode T::*>(&Selectable::navigationMode))
+            .template field<NavigationMode>("navigationMode",
+                                            static_cast<NavigationMode T::*>(&Selectable::navigationMode))
             .template field<bool>("wrap", static_cast<bool T::*>(&Selectable::wrap))
             .template field<Ref<Selectable>>("navUp", static_cast<Ref<Selectable> T::*>(&Selectable::navUp))
             .template field<Ref<Selectable>>("navDown", static_cast<Ref<Selectable> T::*>(&Selectable::navDown))

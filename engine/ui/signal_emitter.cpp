@@ -2,7 +2,9 @@
 
 namespace engine {
 
-std::vector<std::string> enumNames(SignalArg) { return {"None", "Bool", "Int", "Float", "String", "Object"}; }
+std::vector<std::string> enumNames(SignalArg) {
+    return {"None", "Bool", "Int", "Float", "String", "Object"};
+}
 
 void SignalEmitter::describe(TypeBuilder<SignalEmitter>& t) {
     t.field("time", &SignalEmitter::time)
@@ -19,12 +21,18 @@ void SignalEmitter::describe(TypeBuilder<SignalEmitter>& t) {
 
 MethodArg SignalEmitter::argument() const {
     switch (argKind) {
-    case SignalArg::None: return {};
-    case SignalArg::Bool: return boolArg;
-    case SignalArg::Int: return intArg;
-    case SignalArg::Float: return floatArg;
-    case SignalArg::String: return stringArg;
-    case SignalArg::Object: return objectArg;
+    case SignalArg::None:
+        return {};
+    case SignalArg::Bool:
+        return boolArg;
+    case SignalArg::Int:
+        return intArg;
+    case SignalArg::Float:
+        return floatArg;
+    case SignalArg::String:
+        return stringArg;
+    case SignalArg::Object:
+        return objectArg;
     }
     return {};
 }

@@ -39,7 +39,9 @@ float Slider::normalisedValue() const {
     return range != 0 ? (value_ - minValue) / range : 0;
 }
 
-void Slider::setNormalisedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
+void Slider::setNormalisedValue(float t) {
+    setValue(minValue + (maxValue - minValue) * t);
+}
 
 bool Slider::consumeMove(MoveDirection dir) {
     if (dir != MoveDirection::Left && dir != MoveDirection::Right) return false;

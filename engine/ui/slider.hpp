@@ -12,7 +12,7 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
-    float moveStep = 0.1f;   // fraction of the range per sideways move
+    float moveStep = 0.1f; // fraction of the range per sideways move
 
     static void describe(TypeBuilder<Slider>& t);
 

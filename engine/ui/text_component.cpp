@@ -10,7 +10,9 @@ TextComponent::TextComponent(const TextComponent& other)
       fallbackFont_(other.fallbackFont_), colour_(other.colour_), size_(other.size_),
       visibleLimit_(other.visibleLimit_), preprocessor_(other.preprocessor_) {}
 
-void TextComponent::wake() { markChanged(); }
+void TextComponent::wake() {
+    markChanged();
+}
 
 void TextComponent::markChanged() {
     stale_ = true;
@@ -82,9 +84,15 @@ const TextLayout& TextComponent::layout() {
     return layout_;
 }
 
-int TextComponent::charCount() { return layout().charCount(); }
-const TextChar& TextComponent::charInfo(int index) { return layout().character(index); }
-int TextComponent::materialCount() { return static_cast<int>(layout().meshes().size()); }
+int TextComponent::charCount() {
+    return layout().charCount();
+}
+const TextChar& TextComponent::charInfo(int index) {
+    return layout().character(index);
+}
+int TextComponent::materialCount() {
+    return static_cast<int>(layout().meshes().size());
+}
 
 TextMesh& TextComponent::mesh(int material) {
     layout();
@@ -92,8 +100,10 @@ TextMesh& TextComponent::mesh(int material) {
 }
 
 void TextComponent::relayout() {
-    if (stale_) build();
-    else layout_.resetVertices();
+    if (stale_)
+        build();
+    else
+        layout_.resetVertices();
     changed_ = false;
     laidOut_.fire(text_);
 }

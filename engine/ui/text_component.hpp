@@ -63,8 +63,7 @@ public:
     void layoutIfChanged();
 
 protected:
-    template <class T>
-    static void describeText(TypeBuilder<T>& t) {
+    template <class T> static void describeText(TypeBuilder<T>& t) {
         t.template field<std::string>("text", static_cast<std::string T::*>(&TextComponent::text_))
             .template field<std::string>("font", static_cast<std::string T::*>(&TextComponent::font_))
             .template field<std::string>("fallbackFont", static_cast<std::string T::*>(&TextComponent::fallbackFont_))

@@ -25,10 +25,14 @@ std::u32string decodeUtf8(std::string_view s) {
         size_t extra = 0;
         char32_t c = b;
         if (b >= 0x80) {
-            if ((b >> 5) == 0x6) extra = 1, c = b & 0x1F;
-            else if ((b >> 4) == 0xE) extra = 2, c = b & 0x0F;
-            else if ((b >> 3) == 0x1E) extra = 3, c = b & 0x07;
-            else extra = 99;
+            if ((b >> 5) == 0x6)
+                extra = 1, c = b & 0x1F;
+            else if ((b >> 4) == 0xE)
+                extra = 2, c = b & 0x0F;
+            else if ((b >> 3) == 0x1E)
+                extra = 3, c = b & 0x07;
+            else
+                extra = 99;
         }
         bool ok = extra != 99 && i + extra < s.size();
         for (size_t k = 1; ok && k <= extra; ++k) {
@@ -120,9 +124,14 @@ std::optional<Color> namedColour(std::string_view n) {
         Color c;
     };
     static const Named table[] = {
-        {"black", {0, 0, 0}},          {"blue", {0, 0, 1}},       {"green", {0, 1, 0}},
-        {"orange", {1, 0.5f, 0}},      {"purple", {0.63f, 0.13f, 0.94f}}, {"red", {1, 0, 0}},
-        {"white", {1, 1, 1}},          {"yellow", {1, 1, 0}},
+        {"black", {0, 0, 0}},
+        {"blue", {0, 0, 1}},
+        {"green", {0, 1, 0}},
+        {"orange", {1, 0.5f, 0}},
+        {"purple", {0.63f, 0.13f, 0.94f}},
+        {"red", {1, 0, 0}},
+        {"white", {1, 1, 1}},
+        {"yellow", {1, 1, 0}},
     };
     for (const Named& e : table)
         if (n == e.name) return e.c;
@@ -131,7 +140,8 @@ std::optional<Color> namedColour(std::string_view n) {
 
 std::string unquote(std::string v) {
     v = trim(v);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -168,9 +178,12 @@ bool applyTag(std::string_view inner, Markup& m, const TextLayout::Style& base) 
         auto pop = [](auto& stack) {
             if (!stack.empty()) stack.pop_back();
         };
-        if (name == "color") pop(m.colours);
-        else if (name == "size") pop(m.sizes);
-        else pop(m.alphas);
+        if (name == "color")
+            pop(m.colours);
+        else if (name == "size")
+            pop(m.sizes);
+        else
+            pop(m.alphas);
         return true;
     }
     if (!hasValue) return false;
@@ -230,10 +243,12 @@ void TextLayout::build(std::string_view text, const Style& style, int visibleLim
         char32_t c = cps[i];
         if (c == '<') {
             size_t j = i + 1;
-            while (j < cps.size() && cps[j] != '>' && cps[j] != '<') ++j;
+            while (j < cps.size() && cps[j] != '>' && cps[j] != '<')
+                ++j;
             if (j < cps.size() && cps[j] == '>') {
                 std::string inner;
-                for (size_t k = i + 1; k < j; ++k) appendUtf8(inner, cps[k]);
+                for (size_t k = i + 1; k < j; ++k)
+                    appendUtf8(inner, cps[k]);
                 if (applyTag(inner, m, style)) {
                     i = j;
                     continue;
@@ -276,13 +291,15 @@ void TextLayout::build(std::string_view text, const Style& style, int visibleLim
             mesh.plainPositions.push_back({x0, baseline + 0.8f * s, 0});
             mesh.plainPositions.push_back({x0 + w, baseline + 0.8f * s, 0});
             mesh.plainPositions.push_back({x0 + w, baseline - 0.2f * s, 0});
-            for (int k = 0; k < 4; ++k) mesh.plainColours.push_back(tc.colour);
+            for (int k = 0; k < 4; ++k)
+                mesh.plainColours.push_back(tc.colour);
         }
         chars_.push_back(tc);
     }
     lines_ = line + 1;
     visibleLimit_ = visibleLimit;
-    for (TextChar& tc : chars_) tc.visible = !tc.whitespace;
+    for (TextChar& tc : chars_)
+        tc.visible = !tc.whitespace;
     resetVertices();
 }
 
@@ -290,12 +307,14 @@ void TextLayout::placeQuad(const TextChar& c, bool collapsed) {
     TextMesh& mesh = meshes_[static_cast<size_t>(c.material)];
     const size_t v = static_cast<size_t>(c.firstVertex);
     if (!collapsed) {
-        for (size_t k = 0; k < 4; ++k) mesh.positions[v + k] = mesh.plainPositions[v + k];
+        for (size_t k = 0; k < 4; ++k)
+            mesh.positions[v + k] = mesh.plainPositions[v + k];
         return;
     }
     // Hidden characters keep their quad (indices stay put), shrunk onto its centre.
     Vec3 centre = (mesh.plainPositions[v] + mesh.plainPositions[v + 2]) * 0.5f;
-    for (size_t k = 0; k < 4; ++k) mesh.positions[v + k] = centre;
+    for (size_t k = 0; k < 4; ++k)
+        mesh.positions[v + k] = centre;
 }
 
 void TextLayout::resetVertices() {
@@ -325,7 +344,8 @@ void TextLayout::setVisibleLimit(int limit) {
 
 std::string TextLayout::plainText() const {
     std::string out;
-    for (const TextChar& c : chars_) appendUtf8(out, c.code);
+    for (const TextChar& c : chars_)
+        appendUtf8(out, c.code);
     return out;
 }
 

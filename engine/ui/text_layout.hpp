@@ -23,15 +23,15 @@ enum TextStyleBits : uint8_t { StyleBold = 1, StyleItalic = 2, StyleUnderline = 
 
 struct TextChar {
     char32_t code = 0;
-    bool visible = false;   // white space never is; neither is anything at or past the visible limit
+    bool visible = false; // white space never is; neither is anything at or past the visible limit
     bool whitespace = false;
-    int material = 0;       // index into the meshes
-    int firstVertex = -1;   // into its material's mesh; -1 for white space, which has no quad
+    int material = 0;     // index into the meshes
+    int firstVertex = -1; // into its material's mesh; -1 for white space, which has no quad
     int line = 0;
     float size = 0;
     uint8_t style = 0;
     Rgba8 colour;
-    Vec2 origin;            // pen position: x, baseline
+    Vec2 origin; // pen position: x, baseline
 };
 
 struct TextMesh {
@@ -47,8 +47,8 @@ public:
     struct Style {
         float size = 36;
         Color colour = Color::white();
-        std::string material;          // the font's
-        std::string fallbackMaterial;  // for characters the font lacks (CJK)
+        std::string material;         // the font's
+        std::string fallbackMaterial; // for characters the font lacks (CJK)
     };
 
     // Lays out text (already pre-processed). visibleLimit < 0: no limit.

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-bool TextView::shown() const { return live() && Canvas::widgetShown(object()); }
+bool TextView::shown() const {
+    return live() && Canvas::widgetShown(object());
+}
 
 } // namespace engine

@@ -11,14 +11,18 @@
 
 namespace engine {
 
-std::vector<std::string> enumNames(PostPlayback) { return {"LeaveAsIs", "Active", "Inactive", "Revert"}; }
+std::vector<std::string> enumNames(PostPlayback) {
+    return {"LeaveAsIs", "Active", "Inactive", "Revert"};
+}
 
 void Timeline::describe(TypeBuilder<Timeline>& t) {
     t.field("duration", &Timeline::duration_).field("playOnStart", &Timeline::playOnStart);
     t.method("Play", &Timeline::play).method("Stop", &Timeline::stop).method("Pause", &Timeline::pause);
 }
 
-void Timeline::wake() { app().module<Ui>().addTimeline(*this); }
+void Timeline::wake() {
+    app().module<Ui>().addTimeline(*this);
+}
 
 void Timeline::begin() {
     if (playOnStart) play();
@@ -27,8 +31,10 @@ void Timeline::begin() {
 double Timeline::duration() const {
     if (duration_ > 0) return duration_;
     double d = 0;
-    for (const Clip& c : clips_) d = std::max(d, c.end);
-    for (const Signal& s : signals_) d = std::max(d, s.at);
+    for (const Clip& c : clips_)
+        d = std::max(d, c.end);
+    for (const Signal& s : signals_)
+        d = std::max(d, s.at);
     return d;
 }
 
@@ -38,14 +44,16 @@ void Timeline::addActivation(Ref<Object> target, double start, double end, PostP
 
 void Timeline::addSignal(double at, Ref<Object> target, std::string method, MethodArg arg, std::string component) {
     Signal s{at, target, std::move(component), std::move(method), std::move(arg)};
-    auto pos = std::upper_bound(signals_.begin(), signals_.end(), at, [](double t, const Signal& e) { return t < e.at; });
+    auto pos =
+        std::upper_bound(signals_.begin(), signals_.end(), at, [](double t, const Signal& e) { return t < e.at; });
     signals_.insert(pos, std::move(s));
 }
 
 void Timeline::gather() {
     if (gathered_) return;
     gathered_ = true;
-    for (ActivationClip* c : object().getAll<ActivationClip>()) addActivation(c->target, c->start, c->end, c->after);
+    for (ActivationClip* c : object().getAll<ActivationClip>())
+        addActivation(c->target, c->start, c->end, c->after);
     for (SignalEmitter* s : object().getAll<SignalEmitter>())
         addSignal(s->time, s->target, s->method, s->argument(), s->component);
 }
@@ -129,10 +137,17 @@ void Timeline::applyPostPlayback() {
         Object* o = c.target.get();
         if (!o) continue;
         switch (c.after) {
-        case PostPlayback::LeaveAsIs: break;
-        case PostPlayback::Active: o->setOwnActive(true); break;
-        case PostPlayback::Inactive: o->setOwnActive(false); break;
-        case PostPlayback::Revert: o->setOwnActive(c.activeBefore); break;
+        case PostPlayback::LeaveAsIs:
+            break;
+        case PostPlayback::Active:
+            o->setOwnActive(true);
+            break;
+        case PostPlayback::Inactive:
+            o->setOwnActive(false);
+            break;
+        case PostPlayback::Revert:
+            o->setOwnActive(c.activeBefore);
+            break;
         }
     }
 }

@@ -17,8 +17,7 @@ namespace engine {
 
 namespace {
 // Keeps a registry in creation order; entries whose component is gone are dropped on the way.
-template <class T>
-void insertOrdered(std::vector<Ref<T>>& list, T& item) {
+template <class T> void insertOrdered(std::vector<Ref<T>>& list, T& item) {
     std::erase_if(list, [](const Ref<T>& r) { return !r; });
     for (const Ref<T>& r : list)
         if (r.get() == &item) return;
@@ -111,9 +110,12 @@ void Ui::updateHover(PointerState& p) {
     if (target == old) return;
     p.hover = Ref<Object>(target);
     PointerEvent e{p.id, p.position, Ref<Object>(hit)};
-    if (old) deliverPointer(*old, [](PointerListener& l, const PointerEvent& ev) { l.pointerExit(ev); }, "pointerExit", e);
+    if (old)
+        deliverPointer(
+            *old, [](PointerListener& l, const PointerEvent& ev) { l.pointerExit(ev); }, "pointerExit", e);
     if (target && p.hover.get() == target)
-        deliverPointer(*target, [](PointerListener& l, const PointerEvent& ev) { l.pointerEnter(ev); }, "pointerEnter", e);
+        deliverPointer(
+            *target, [](PointerListener& l, const PointerEvent& ev) { l.pointerEnter(ev); }, "pointerEnter", e);
 }
 
 void Ui::pointerMove(Vec2 position, int pointer) {
@@ -129,7 +131,8 @@ void Ui::pointerDown(int pointer) {
     p.pressed = p.hover;
     if (Object* target = p.pressed.get()) {
         PointerEvent e{p.id, p.position, Ref<Object>(hitTest(p.position))};
-        deliverPointer(*target, [](PointerListener& l, const PointerEvent& ev) { l.pointerDown(ev); }, "pointerDown", e);
+        deliverPointer(
+            *target, [](PointerListener& l, const PointerEvent& ev) { l.pointerDown(ev); }, "pointerDown", e);
     }
 }
 
@@ -144,9 +147,11 @@ void Ui::pointerUp(int pointer) {
     if (!target) return;
     // The vector may have grown inside the handlers; look the state up again.
     PointerEvent e{pointer, pointerState(pointer).position, Ref<Object>(hitTest(pointerState(pointer).position))};
-    deliverPointer(*target, [](PointerListener& l, const PointerEvent& ev) { l.pointerUp(ev); }, "pointerUp", e);
+    deliverPointer(
+        *target, [](PointerListener& l, const PointerEvent& ev) { l.pointerUp(ev); }, "pointerUp", e);
     if (pressed && pointerState(pointer).hover.get() == target)
-        deliverPointer(*target, [](PointerListener& l, const PointerEvent& ev) { l.pointerClick(ev); }, "pointerClick", e);
+        deliverPointer(
+            *target, [](PointerListener& l, const PointerEvent& ev) { l.pointerClick(ev); }, "pointerClick", e);
 }
 
 void Ui::click(Vec2 position, int pointer) {
@@ -162,7 +167,8 @@ void Ui::pointerGone(int pointer) {
     pointers_.erase(it);
     if (Object* old = p.hover.get()) {
         PointerEvent e{p.id, p.position, {}};
-        deliverPointer(*old, [](PointerListener& l, const PointerEvent& ev) { l.pointerExit(ev); }, "pointerExit", e);
+        deliverPointer(
+            *old, [](PointerListener& l, const PointerEvent& ev) { l.pointerExit(ev); }, "pointerExit", e);
     }
 }
 
@@ -217,9 +223,15 @@ Object* Ui::hitTest(Vec2 position) const {
 
 // --- Registries and phases ----------------------------------------------------------------------------------
 
-void Ui::addCanvas(Canvas& canvas) { insertOrdered(canvases_, canvas); }
-void Ui::addTimeline(Timeline& timeline) { insertOrdered(timelines_, timeline); }
-void Ui::queueLayout(TextComponent& text) { layoutQueue_.push_back(Ref<TextComponent>(&text)); }
+void Ui::addCanvas(Canvas& canvas) {
+    insertOrdered(canvases_, canvas);
+}
+void Ui::addTimeline(Timeline& timeline) {
+    insertOrdered(timelines_, timeline);
+}
+void Ui::queueLayout(TextComponent& text) {
+    layoutQueue_.push_back(Ref<TextComponent>(&text));
+}
 
 void Ui::animate() {
     const double dt = app_.world().clock().frameDt();
@@ -234,12 +246,14 @@ void Ui::lateUpdate() {
     // Creation order; texts changed by a layout handler wait for the next frame.
     std::swap(layoutQueue_, layoutScratch_);
     layoutQueue_.clear();
-    std::stable_sort(layoutScratch_.begin(), layoutScratch_.end(), [](const Ref<TextComponent>& a, const Ref<TextComponent>& b) {
-        uint64_t ka = a ? a->orderKey() : 0, kb = b ? b->orderKey() : 0;
-        return ka < kb;
-    });
+    std::stable_sort(layoutScratch_.begin(), layoutScratch_.end(),
+                     [](const Ref<TextComponent>& a, const Ref<TextComponent>& b) {
+                         uint64_t ka = a ? a->orderKey() : 0, kb = b ? b->orderKey() : 0;
+                         return ka < kb;
+                     });
     for (const Ref<TextComponent>& r : layoutScratch_)
-        if (TextComponent* t = r.get(); t && !t->isDestroyed()) app_.world().guarded(*t, "layout", [&] { t->layoutIfChanged(); });
+        if (TextComponent* t = r.get(); t && !t->isDestroyed())
+            app_.world().guarded(*t, "layout", [&] { t->layoutIfChanged(); });
     layoutScratch_.clear();
 }
 

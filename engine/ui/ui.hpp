@@ -75,8 +75,8 @@ private:
     struct PointerState {
         int id = 0;
         Vec2 position;
-        Ref<Object> hover;    // the listener object under it
-        Ref<Object> pressed;  // the listener object it went down on
+        Ref<Object> hover;   // the listener object under it
+        Ref<Object> pressed; // the listener object it went down on
         bool down = false;
     };
     PointerState& pointerState(int id);

@@ -24,7 +24,7 @@ public:
     std::string materialName() const override;
 
 private:
-    std::string fontMaterial_;                 // data: a material name; empty: the font's
+    std::string fontMaterial_; // data: a material name; empty: the font's
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> instance_;
 };

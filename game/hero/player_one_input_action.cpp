@@ -550,11 +550,19 @@ engine::ActionMap& mapOf(engine::InputSet& set, std::string_view name) {
 
 } // namespace
 
-std::string_view PlayerOneInputAction::storedText() { return kStoredText; }
+std::string_view PlayerOneInputAction::storedText() {
+    return kStoredText;
+}
 
-PlayerOneInputAction::PlayerOneInputAction() { Build(kStoredText); }
-PlayerOneInputAction::PlayerOneInputAction(std::string_view configurationText) { Build(configurationText); }
-PlayerOneInputAction::~PlayerOneInputAction() { Dispose(); }
+PlayerOneInputAction::PlayerOneInputAction() {
+    Build(kStoredText);
+}
+PlayerOneInputAction::PlayerOneInputAction(std::string_view configurationText) {
+    Build(configurationText);
+}
+PlayerOneInputAction::~PlayerOneInputAction() {
+    Dispose();
+}
 
 void PlayerOneInputAction::Build(std::string_view configurationText) {
     m_Asset = engine::InputSet::fromJson(configurationText, "PlayerOneInputAction");
@@ -650,7 +658,8 @@ std::vector<const engine::InputBinding*> PlayerOneInputAction::bindings() const 
     std::vector<const engine::InputBinding*> out;
     if (!m_Asset) return out;
     for (const auto& m : m_Asset->maps())
-        for (const engine::InputBinding& b : m->bindings()) out.push_back(&b);
+        for (const engine::InputBinding& b : m->bindings())
+            out.push_back(&b);
     return out;
 }
 
@@ -688,7 +697,8 @@ const engine::ControlScheme& PlayerOneInputAction::touchgamepadkeyboardScheme() 
     if (!m_Asset) throw engine::LoadError("PlayerOneInputAction was disposed");
     if (m_touchgamepadkeyboardSchemeIndex == -1) m_touchgamepadkeyboardSchemeIndex = m_Asset->schemeIndex(kSchemeName);
     if (m_touchgamepadkeyboardSchemeIndex < 0)
-        throw engine::LoadError(std::string("Cannot find control scheme '") + kSchemeName + "' in '" + m_Asset->name() + "'");
+        throw engine::LoadError(std::string("Cannot find control scheme '") + kSchemeName + "' in '" + m_Asset->name() +
+                                "'");
     return m_Asset->controlSchemes()[static_cast<size_t>(m_touchgamepadkeyboardSchemeIndex)];
 }
 
@@ -700,7 +710,9 @@ void PlayerOneInputAction::PlayerActionMapTouchActions::Enable() {
 void PlayerOneInputAction::PlayerActionMapTouchActions::Disable() {
     if (Get()) Get()->disable();
 }
-bool PlayerOneInputAction::PlayerActionMapTouchActions::enabled() const { return Get() && Get()->enabled(); }
+bool PlayerOneInputAction::PlayerActionMapTouchActions::enabled() const {
+    return Get() && Get()->enabled();
+}
 
 namespace {
 void attachTouch(PlayerOneInputAction::PlayerActionMapTouchActions& v,
@@ -733,8 +745,7 @@ void attachWeb(PlayerOneInputAction::PlayerActionMapTouchWebGLActions& v,
     attachAll(v.Shield(), i, &I::OnShield, on);
     attachAll(v.MenuItems(), i, &I::OnMenuItems, on);
 }
-template <class List, class I>
-bool listed(const List& list, I* instance) {
+template <class List, class I> bool listed(const List& list, I* instance) {
     for (I* x : list)
         if (x == instance) return true;
     return false;
@@ -758,7 +769,8 @@ void PlayerOneInputAction::PlayerActionMapTouchActions::RemoveCallbacks(IPlayerA
 }
 void PlayerOneInputAction::PlayerActionMapTouchActions::SetCallbacks(IPlayerActionMapTouchActions* instance) {
     auto& list = m_Wrapper->m_PlayerActionMapTouchActionsCallbackInterfaces;
-    for (IPlayerActionMapTouchActions* old : list) UnregisterCallbacks(old);
+    for (IPlayerActionMapTouchActions* old : list)
+        UnregisterCallbacks(old);
     list.clear();
     AddCallbacks(instance);
 }
@@ -771,7 +783,9 @@ void PlayerOneInputAction::PlayerActionMapTouchWebGLActions::Enable() {
 void PlayerOneInputAction::PlayerActionMapTouchWebGLActions::Disable() {
     if (Get()) Get()->disable();
 }
-bool PlayerOneInputAction::PlayerActionMapTouchWebGLActions::enabled() const { return Get() && Get()->enabled(); }
+bool PlayerOneInputAction::PlayerActionMapTouchWebGLActions::enabled() const {
+    return Get() && Get()->enabled();
+}
 
 void PlayerOneInputAction::PlayerActionMapTouchWebGLActions::AddCallbacks(IPlayerActionMapTouchWebGLActions* instance) {
     auto& list = m_Wrapper->m_PlayerActionMapTouchWebGLActionsCallbackInterfaces;
@@ -783,7 +797,8 @@ void PlayerOneInputAction::PlayerActionMapTouchWebGLActions::UnregisterCallbacks
     IPlayerActionMapTouchWebGLActions* instance) {
     if (instance) attachWeb(*this, instance, false);
 }
-void PlayerOneInputAction::PlayerActionMapTouchWebGLActions::RemoveCallbacks(IPlayerActionMapTouchWebGLActions* instance) {
+void PlayerOneInputAction::PlayerActionMapTouchWebGLActions::RemoveCallbacks(
+    IPlayerActionMapTouchWebGLActions* instance) {
     auto& list = m_Wrapper->m_PlayerActionMapTouchWebGLActionsCallbackInterfaces;
     if (!instance || !listed(list, instance)) return;
     std::erase(list, instance);
@@ -791,7 +806,8 @@ void PlayerOneInputAction::PlayerActionMapTouchWebGLActions::RemoveCallbacks(IPl
 }
 void PlayerOneInputAction::PlayerActionMapTouchWebGLActions::SetCallbacks(IPlayerActionMapTouchWebGLActions* instance) {
     auto& list = m_Wrapper->m_PlayerActionMapTouchWebGLActionsCallbackInterfaces;
-    for (IPlayerActionMapTouchWebGLActions* old : list) UnregisterCallbacks(old);
+    for (IPlayerActionMapTouchWebGLActions* old : list)
+        UnregisterCallbacks(old);
     list.clear();
     AddCallbacks(instance);
 }

@@ -40,8 +40,7 @@ engine::Routine disarmLater(PlayersController& pc) {
 
 void PlayersController::Attack(const engine::ActionEvent&) {
     if (isOnHangglider) return;
-    const bool inHand =
-        bowEquiped || swordEquiped || bombsEquiped || torchEquiped || hammerEquiped || epStatueEquiped;
+    const bool inHand = bowEquiped || swordEquiped || bombsEquiped || torchEquiped || hammerEquiped || epStatueEquiped;
     // A long touch press throws a bomb without changing the item in hand.
     if (G::bombCount > 0 && !bombsEquiped && !isMovingObject && G::touchControlsUsed) checkBombShortCut = true;
     if (isDead || !inHand || lookingUp) return;
@@ -177,8 +176,7 @@ void PlayersController::AttackProceed() {
             bool handled = false;
             try {
                 if (tag == "Enemy") {
-                    if (auto* damage = o.get<EnemiesDamage>())
-                        damage->TakeDamage(object(), attackDamage, false, false);
+                    if (auto* damage = o.get<EnemiesDamage>()) damage->TakeDamage(object(), attackDamage, false, false);
                     if (auto* b = o.get<engine::Body>()) AddMeneo(*b, strikePush);
                     handled = true;
                 } else if (tag == "Hurt") {
@@ -242,7 +240,9 @@ void PlayersController::CancelBombShortCut(const engine::ActionEvent&) {
     shortCutBombTimer = 0;
 }
 
-void PlayersController::CancelBombShortCutDelayed() { checkBombShortCut = false; }
+void PlayersController::CancelBombShortCutDelayed() {
+    checkBombShortCut = false;
+}
 
 void PlayersController::Shield(const engine::ActionEvent& context) {
     if (context.phase == engine::ActionPhase::Started) {

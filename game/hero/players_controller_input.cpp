@@ -185,9 +185,13 @@ void PlayersController::ApplyRunning(bool held) {
     }
 }
 
-void PlayersController::CheckIfRunning() { ApplyRunning(runHeld(&engine::Keyboard::shiftHeld)); }
+void PlayersController::CheckIfRunning() {
+    ApplyRunning(runHeld(&engine::Keyboard::shiftHeld));
+}
 
-void PlayersController::CheckIfRunningWebControls() { ApplyRunning(runHeld(&engine::Keyboard::capsLockHeld)); }
+void PlayersController::CheckIfRunningWebControls() {
+    ApplyRunning(runHeld(&engine::Keyboard::capsLockHeld));
+}
 
 // --- Handlers ---
 

@@ -18,8 +18,8 @@ using G = GlobalVarsInGame;
 namespace {
 
 // Tags the lava never burns.
-constexpr std::array<std::string_view, 7> kUnburnable = {"PlayerOne", "PlayerStrumper", "FinishBeam", "Platform",
-                                                         "PlatformFall", "Ground", "DoNotDestroyByLava"};
+constexpr std::array<std::string_view, 7> kUnburnable = {
+    "PlayerOne", "PlayerStrumper", "FinishBeam", "Platform", "PlatformFall", "Ground", "DoNotDestroyByLava"};
 
 bool unburnable(const engine::Object& o) {
     if (o.name() == "CaveDeepGround") return true;

@@ -24,7 +24,8 @@ void DeathLineScript::describe(engine::TypeBuilder<DeathLineScript>& t) {
 void DeathLineScript::begin() {
     auto* own = object().get<engine::Collider>();
     if (!own) {
-        if (!thingsToIgnore.empty()) engine::log::warning("DeathLineScript: no collider to keep apart from thingsToIgnore");
+        if (!thingsToIgnore.empty())
+            engine::log::warning("DeathLineScript: no collider to keep apart from thingsToIgnore");
         return;
     }
     for (const auto& thing : thingsToIgnore) {

@@ -11,8 +11,10 @@ void HolyPickUpBehaviour::exit(engine::StateContext& ctx) {
     engine::World& w = ctx.object.world();
     holyPickUp.clear();
     holyPickUp2.clear();
-    for (HolyPickUp* p : w.findAll<HolyPickUp>()) holyPickUp.emplace_back(p);
-    for (HolyPickUp2* p : w.findAll<HolyPickUp2>()) holyPickUp2.emplace_back(p);
+    for (HolyPickUp* p : w.findAll<HolyPickUp>())
+        holyPickUp.emplace_back(p);
+    for (HolyPickUp2* p : w.findAll<HolyPickUp2>())
+        holyPickUp2.emplace_back(p);
     for (const auto& p : holyPickUp)
         if (p && p->activated) p->EndEffect();
     for (const auto& p : holyPickUp2)

@@ -27,7 +27,8 @@ void Mine::frame() {
     etime += static_cast<float>(app().clock().frameDt());
     const engine::Vec3 p = object().position();
     const float offset = curve.evaluate(etime);
-    const engine::Vec2 target = vertical ? engine::Vec2{p.x, startPosY + offset} : engine::Vec2{startPosX + offset, p.y};
+    const engine::Vec2 target =
+        vertical ? engine::Vec2{p.x, startPosY + offset} : engine::Vec2{startPosX + offset, p.y};
     if (auto* body = object().get<engine::Body>())
         body->moveTo(target);
     else

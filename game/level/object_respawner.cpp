@@ -19,7 +19,8 @@ void ObjectRespawner::describe(engine::TypeBuilder<ObjectRespawner>& t) {
 }
 
 void ObjectRespawner::begin() {
-    if (!weaponRespawnPoint) engine::log::warning("ObjectRespawner: no weaponRespawnPoint; dispensing at the dispenser");
+    if (!weaponRespawnPoint)
+        engine::log::warning("ObjectRespawner: no weaponRespawnPoint; dispensing at the dispenser");
 }
 
 void ObjectRespawner::frame() {

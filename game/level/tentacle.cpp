@@ -36,7 +36,8 @@ void Tentacle::frame() {
         segmentPoses[i] = engine::mathf::dampTowards(segmentPoses[i], goal, segmentV[i], smoothSpeed, dt);
     }
     if (lineRenderer)
-        for (size_t i = 0; i < segmentPoses.size(); ++i) lineRenderer->setPosition(static_cast<int>(i), segmentPoses[i]);
+        for (size_t i = 0; i < segmentPoses.size(); ++i)
+            lineRenderer->setPosition(static_cast<int>(i), segmentPoses[i]);
 }
 
 } // namespace game

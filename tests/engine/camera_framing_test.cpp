@@ -162,8 +162,18 @@ TEST_F(CameraTest, HighestPriorityIsLiveAndTiesGoToTheLatestEnabled) {
     };
     const std::vector<Step> steps = {
         {"tie: b enabled last", [](auto&, auto&, auto&) {}, "b", 2},
-        {"a enabled again wins the tie", [](auto& first, auto&, auto&) { first.setEnabled(false); first.setEnabled(true); }, "a", 1},
-        {"a's object reactivated keeps it", [](auto& first, auto&, auto&) { first.object().setOwnActive(false); first.object().setOwnActive(true); }, "a", 1},
+        {"a enabled again wins the tie",
+         [](auto& first, auto&, auto&) {
+             first.setEnabled(false);
+             first.setEnabled(true);
+         },
+         "a", 1},
+        {"a's object reactivated keeps it",
+         [](auto& first, auto&, auto&) {
+             first.object().setOwnActive(false);
+             first.object().setOwnActive(true);
+         },
+         "a", 1},
         {"raised priority beats both", [](auto&, auto&, auto& third) { third.priority = 11; }, "low", 3},
         {"a disabled changes nothing", [](auto& first, auto&, auto&) { first.setEnabled(false); }, "low", 3},
         {"low's object inactive: b", [](auto&, auto&, auto& third) { third.object().setOwnActive(false); }, "b", 2},

@@ -12,7 +12,8 @@ namespace {
 
 std::string repeat(const std::string& s, int n) {
     std::string out;
-    for (int i = 0; i < n; ++i) out += s;
+    for (int i = 0; i < n; ++i)
+        out += s;
     return out;
 }
 
@@ -23,8 +24,8 @@ std::string nestedObjects(int levels) {
 
 // A field value of arrays nested `levels` deep.
 std::string nestedValue(int levels) {
-    return R"([{"name": "a", "components": [{"type": "DataTestEverything", "fields": {"count": )" + repeat("[", levels) +
-           repeat("]", levels) + "}}]}]";
+    return R"([{"name": "a", "components": [{"type": "DataTestEverything", "fields": {"count": )" +
+           repeat("[", levels) + repeat("]", levels) + "}}]}]";
 }
 
 TEST(DataNesting, DeepDocumentsAreRefusedAndReasonableOnesLoad) {

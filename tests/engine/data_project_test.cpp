@@ -16,7 +16,9 @@ using engine::ProjectFile;
 
 namespace {
 
-std::filesystem::path shippedProject() { return std::filesystem::path(PLATFORMER_DATA_DIR) / "project.json"; }
+std::filesystem::path shippedProject() {
+    return std::filesystem::path(PLATFORMER_DATA_DIR) / "project.json";
+}
 
 // The process-wide table is restored after each test that replaces it.
 class DataProject : public ::testing::Test {
@@ -67,7 +69,8 @@ TEST_F(DataProject, FileReplacesWhatItGivesAndKeepsTheRest) {
         "tags": ["Hero"], "scenes": ["A", "B"],
         "physics": {"gravityY": -20, "fixedStep": 0.01},
         "screen": {"width": 800}
-    })", "project.json");
+    })",
+                                   "project.json");
     EXPECT_EQ(indexIn(p, "Stuff"), 3);
     EXPECT_EQ(indexIn(p, "Ground"), -1); // the layer list is the file's
     EXPECT_FALSE(p.collide(3, 10));

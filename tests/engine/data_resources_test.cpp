@@ -60,7 +60,8 @@ TEST_F(DataResources, LoadAllRecursesSortedByPath) {
     EXPECT_EQ(paths, (std::vector<std::string>{"Nested/a/z", "Nested/b/a", "Nested/b/c", "Nested/top"}));
     auto all = res.loadAll<engine::DataAsset>("Nested/");
     std::vector<std::string> values;
-    for (const auto& a : all) values.push_back(a->getString("v"));
+    for (const auto& a : all)
+        values.push_back(a->getString("v"));
     EXPECT_EQ(values, (std::vector<std::string>{"a/z", "b/a", "b/c", "top"}));
     LogCapture log;
     EXPECT_TRUE(res.loadAll<engine::DataAsset>("Nowhere").empty());
@@ -92,7 +93,8 @@ TEST_F(DataResources, AnAssetIsSharedAcrossScenesAndKeepsChanges) {
     // Another application of the process sees the same instance.
     {
         engine::Application other(fixtureSettings());
-        EXPECT_EQ(other.module<engine::DataModule>().resources().load<engine::DataAsset>("Shared/config").get(), first.get());
+        EXPECT_EQ(other.module<engine::DataModule>().resources().load<engine::DataAsset>("Shared/config").get(),
+                  first.get());
     }
     first->setInt("sign", old);
 }
@@ -168,7 +170,7 @@ TEST(DataGradient, LinearAndClamped) {
         engine::Color expected;
     };
     const std::vector<Case> cases = {
-        {-1, {1, 0, 0, 1}}, {0, {1, 0, 0, 1}}, {0.25f, {0.75f, 0, 0.25f, 0.5f}},
+        {-1, {1, 0, 0, 1}},         {0, {1, 0, 0, 1}}, {0.25f, {0.75f, 0, 0.25f, 0.5f}},
         {0.5f, {0.5f, 0, 0.5f, 0}}, {2, {0, 0, 1, 0}},
     };
     for (const Case& c : cases) {
@@ -180,7 +182,8 @@ TEST(DataGradient, LinearAndClamped) {
         EXPECT_NEAR(got.a, c.expected.a, 1e-6);
     }
     EXPECT_EQ(Gradient().evaluate(0.3f), engine::Color::white());
-    Gradient parsed = Gradient::fromJson(nlohmann::json::parse(R"({"colorKeys": [[0,1,1,1,1]], "alphaKeys": [[0,1]]})"));
+    Gradient parsed =
+        Gradient::fromJson(nlohmann::json::parse(R"({"colorKeys": [[0,1,1,1,1]], "alphaKeys": [[0,1]]})"));
     EXPECT_EQ(parsed.evaluate(0.7f), engine::Color::white());
     EXPECT_THROW(Gradient::fromJson(nlohmann::json::parse(R"({"colourKeys": []})")), std::runtime_error);
 }

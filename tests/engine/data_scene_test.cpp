@@ -18,7 +18,6 @@ protected:
     engine::World& world = app.world();
 };
 
-
 TEST_F(DataScene, EveryFieldKindAndReferenceLoads) {
     world.loadNow("RoundTrip");
     Object* holder = world.findByName("Holder");
@@ -101,7 +100,8 @@ TEST_F(DataScene, MissingFieldsKeepClassDefaults) {
 TEST_F(DataScene, ObjectsGetSerialsInFileOrder) {
     world.loadNow("RoundTrip");
     std::vector<uint64_t> ids;
-    for (const char* n : {"Holder", "Hatches", "Door", "Plain"}) ids.push_back(world.findByName(n)->id());
+    for (const char* n : {"Holder", "Hatches", "Door", "Plain"})
+        ids.push_back(world.findByName(n)->id());
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
     EXPECT_LT(world.findByName("Holder")->child(0)->id(), world.findByName("Hatches")->id());
 }
@@ -115,47 +115,69 @@ struct ErrorCase {
 // Every case is one LoadError naming the file, the object path and the field.
 TEST_F(DataScene, EachLoadErrorNamesFileObjectAndField) {
     const std::vector<ErrorCase> cases = {
-        {"unknown type", R"([{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}])",
+        {"unknown type",
+         R"([{"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]}])",
          {"object 'A/B'", "component 'Nope'", "field 'type'", "unknown component type"}},
-        {"unknown field", R"([{"name":"A","components":[{"type":"DataTestTarget","fields":{"hitz":1}}]}])",
+        {"unknown field",
+         R"([{"name":"A","components":[{"type":"DataTestTarget","fields":{"hitz":1}}]}])",
          {"object 'A'", "component 'DataTestTarget'", "field 'hitz'", "unknown field"}},
-        {"wrong type", R"([{"name":"A","components":[{"type":"DataTestTarget","fields":{"hits":"many"}}]}])",
+        {"wrong type",
+         R"([{"name":"A","components":[{"type":"DataTestTarget","fields":{"hits":"many"}}]}])",
          {"object 'A'", "field 'hits'", "wrong type"}},
-        {"fraction for an int", R"([{"name":"A","components":[{"type":"DataTestTarget","fields":{"hits":1.5}}]}])",
+        {"fraction for an int",
+         R"([{"name":"A","components":[{"type":"DataTestTarget","fields":{"hits":1.5}}]}])",
          {"field 'hits'", "wrong type"}},
-        {"dangling reference", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"other":{"ref":"Missing"}}}]}])",
+        {"dangling reference",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"other":{"ref":"Missing"}}}]}])",
          {"object 'A'", "field 'other'", "dangling reference 'Missing'"}},
-        {"dangling sibling index", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"other":{"ref":"A#1"}}}]}])",
+        {"dangling sibling index",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"other":{"ref":"A#1"}}}]}])",
          {"field 'other'", "dangling reference 'A#1'"}},
-        {"dangling id", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"other":{"id":"x"}}}]}])",
+        {"dangling id",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"other":{"id":"x"}}}]}])",
          {"field 'other'", "dangling reference"}},
-        {"component missing on target", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"target":{"ref":"A"}}}]}])",
+        {"component missing on target",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"target":{"ref":"A"}}}]}])",
          {"field 'target'", "dangling reference"}},
-        {"component of another class", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"target":{"ref":"A","component":"DataTestEverything"}}}]}])",
+        {"component of another class",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"target":{"ref":"A","component":"DataTestEverything"}}}]}])",
          {"field 'target'", "wrong type"}},
-        {"list element", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"numbers":[1,"x"]}}]}])",
+        {"list element",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"numbers":[1,"x"]}}]}])",
          {"field 'numbers[1]'", "wrong type"}},
-        {"enum name", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"mood":"Sad"}}]}])",
+        {"enum name",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"mood":"Sad"}}]}])",
          {"field 'mood'", "Sad"}},
-        {"map value", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"counts":{"a":"x"}}}]}])",
+        {"map value",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"counts":{"a":"x"}}}]}])",
          {"field 'counts.a'", "wrong type"}},
-        {"C++ name instead of the data name", R"([{"name":"A","components":[{"type":"DataTarget"}]}])", {"field 'type'", "unknown component type"}},
-        {"event method missing", R"([{"name":"A","components":[{"type":"DataTestTarget"},{"type":"DataTestEverything","fields":{"onPull":[{"target":"A","component":"DataTestTarget","method":"Nope"}]}}]}])",
+        {"C++ name instead of the data name",
+         R"([{"name":"A","components":[{"type":"DataTarget"}]}])",
+         {"field 'type'", "unknown component type"}},
+        {"event method missing",
+         R"([{"name":"A","components":[{"type":"DataTestTarget"},{"type":"DataTestEverything","fields":{"onPull":[{"target":"A","component":"DataTestTarget","method":"Nope"}]}}]}])",
          {"component 'DataTestEverything'", "field 'onPull[0].method'", "Nope"}},
-        {"event argument", R"([{"name":"A","components":[{"type":"DataTestTarget"},{"type":"DataTestEverything","fields":{"onPull":[{"target":"A","component":"DataTestTarget","method":"Open","arg":"yes"}]}}]}])",
+        {"event argument",
+         R"([{"name":"A","components":[{"type":"DataTestTarget"},{"type":"DataTestEverything","fields":{"onPull":[{"target":"A","component":"DataTestTarget","method":"Open","arg":"yes"}]}}]}])",
          {"field 'onPull[0].arg'", "wrong type"}},
-        {"event target", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"onPull":[{"target":"Gone","method":"Open"}]}}]}])",
+        {"event target",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"onPull":[{"target":"Gone","method":"Open"}]}}]}])",
          {"field 'onPull[0].target'", "dangling reference 'Gone'"}},
-        {"missing template", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"spawn":{"template":"Things/Missing"}}}]}])",
+        {"missing template",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"spawn":{"template":"Things/Missing"}}}]}])",
          {"field 'spawn'", "dangling template"}},
-        {"missing asset", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"config":{"asset":"Shared/missing"}}}]}])",
+        {"missing asset",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"config":{"asset":"Shared/missing"}}}]}])",
          {"field 'config'", "not found"}},
-        {"asset path outside", R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"config":{"asset":"../x"}}}]}])",
+        {"asset path outside",
+         R"([{"name":"A","components":[{"type":"DataTestEverything","fields":{"config":{"asset":"../x"}}}]}])",
          {"field 'config'", "refused"}},
         {"unknown tag", R"([{"name":"A"},{"name":"A","tag":"Nope"}])", {"object 'A#1'", "field 'tag'", "Nope"}},
         {"unknown layer", R"([{"name":"A","layer":"Nowhere"}])", {"object 'A'", "field 'layer'"}},
         {"misspelt member", R"([{"name":"A","chidren":[]}])", {"object 'A'", "field 'chidren'"}},
-        {"bad transform", R"([{"name":"A","transform":{"position":"here"}}])", {"object 'A'", "field 'transform.position'"}},
+        {"bad transform",
+         R"([{"name":"A","transform":{"position":"here"}}])",
+         {"object 'A'", "field 'transform.position'"}},
         {"bad JSON", R"([{"name":)", {"invalid JSON"}},
     };
     for (const ErrorCase& c : cases) {
@@ -169,7 +191,8 @@ TEST_F(DataScene, EachLoadErrorNamesFileObjectAndField) {
             ++thrown;
             std::string msg = e.what();
             EXPECT_NE(msg.find("scenes/Case.json"), std::string::npos) << msg;
-            for (const std::string& m : c.mentions) EXPECT_NE(msg.find(m), std::string::npos) << msg << " lacks " << m;
+            for (const std::string& m : c.mentions)
+                EXPECT_NE(msg.find(m), std::string::npos) << msg << " lacks " << m;
         }
         EXPECT_EQ(thrown, 1);
         EXPECT_EQ(world.objectCount(), before); // checked before anything is built
@@ -185,7 +208,8 @@ TEST_F(DataScene, FailedLoadLogsOnceAndKeepsTheRunningScene) {
     for (const auto& line : log.lines())
         if (line.level == LogLevel::Error && line.text.find("scenes/Broken.json") != std::string::npos) ++withTheError;
     EXPECT_EQ(withTheError, 1);
-    EXPECT_TRUE(log.contains(LogLevel::Error, "scenes/Broken.json: object 'Bad', component 'DataTestTarget', field 'hits'"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Error, "scenes/Broken.json: object 'Bad', component 'DataTestTarget', field 'hits'"));
     EXPECT_EQ(world.activeScene().name, "RoundTrip");
     EXPECT_NE(world.findByName("Door"), nullptr);
     EXPECT_EQ(world.findByName("Fine"), nullptr);

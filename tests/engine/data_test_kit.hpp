@@ -20,7 +20,9 @@
 
 namespace datatest {
 
-inline std::filesystem::path fixtureRoot() { return std::filesystem::path(PLATFORMER_FIXTURES_DIR) / "data"; }
+inline std::filesystem::path fixtureRoot() {
+    return std::filesystem::path(PLATFORMER_FIXTURES_DIR) / "data";
+}
 
 inline engine::AppSettings fixtureSettings() {
     engine::AppSettings s;
@@ -29,7 +31,9 @@ inline engine::AppSettings fixtureSettings() {
 }
 
 enum class Mood { Calm, Angry };
-inline std::vector<std::string> enumNames(Mood) { return {"Calm", "Angry"}; }
+inline std::vector<std::string> enumNames(Mood) {
+    return {"Calm", "Angry"};
+}
 
 // Records the calls it receives by name.
 class DataTarget : public engine::Component {

@@ -45,12 +45,14 @@ TEST_F(DelayedCalls, CallsRunInDueOrderAndAZeroDelayRunsThisFrame) {
 
 TEST_F(DelayedCalls, CancelRemovesEveryStackedRepetition) {
     auto& t = world.createObject("t").add<Traced>();
-    for (int i = 0; i < 3; ++i) t.callRepeating("Ping", 0.1, 0.1);
+    for (int i = 0; i < 3; ++i)
+        t.callRepeating("Ping", 0.1, 0.1);
     EXPECT_TRUE(t.hasPendingCall("Ping"));
     t.cancelCalls("Ping");
     EXPECT_FALSE(t.hasPendingCall());
     app.runFor(1);
-    for (auto& e : trace()) EXPECT_EQ(e.find("Ping"), std::string::npos);
+    for (auto& e : trace())
+        EXPECT_EQ(e.find("Ping"), std::string::npos);
 }
 
 TEST_F(DelayedCalls, RepeatingCallsSurviveDisableAndDeactivationButNotDestruction) {
@@ -62,7 +64,8 @@ TEST_F(DelayedCalls, RepeatingCallsSurviveDisableAndDeactivationButNotDestructio
     sibling.callLater("CreateExplosion", 0.3);
     auto pings = [] {
         int n = 0;
-        for (auto& e : traceOf("t")) n += e == "Ping";
+        for (auto& e : traceOf("t"))
+            n += e == "Ping";
         return n;
     };
     app.runFor(0.25);
@@ -97,7 +100,8 @@ TEST_F(DelayedCalls, ARepeatingCallDueSeveralTimesInOneFrameRunsOncePerDueTime) 
     t.callRepeating("Ping", 0, 0.1);
     app.frame(0.35);
     int n = 0;
-    for (auto& e : traceOf("t")) n += e == "Ping";
+    for (auto& e : traceOf("t"))
+        n += e == "Ping";
     EXPECT_EQ(n, 4); // 0, 0.1, 0.2, 0.3
 }
 

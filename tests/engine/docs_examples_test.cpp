@@ -9,10 +9,10 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <typeindex>
 #include <string>
-#include <vector>
+#include <typeindex>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -47,7 +47,9 @@ struct Page {
     std::vector<std::string> faults; // blocks without a usable marker
 };
 
-fs::path pagePath() { return fs::path(PLATFORMER_FIXTURES_DIR).parent_path().parent_path() / "docs" / "assets.md"; }
+fs::path pagePath() {
+    return fs::path(PLATFORMER_FIXTURES_DIR).parent_path().parent_path() / "docs" / "assets.md";
+}
 
 Page readPage() {
     Page page;
@@ -57,16 +59,19 @@ Page readPage() {
         return page;
     }
     std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
     static const std::regex marker(R"(<!--\s*example:\s*(asset\s+(\w+)\s+([\w/]+)|scene\s+(\w+))\s*-->)");
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].rfind("```json", 0) != 0) continue;
         Example ex;
         ex.line = static_cast<int>(i + 1);
         size_t end = i + 1;
-        for (; end < lines.size() && lines[end].rfind("```", 0) != 0; ++end) ex.text += lines[end] + "\n";
+        for (; end < lines.size() && lines[end].rfind("```", 0) != 0; ++end)
+            ex.text += lines[end] + "\n";
         size_t next = end + 1;
-        while (next < lines.size() && lines[next].empty()) ++next;
+        while (next < lines.size() && lines[next].empty())
+            ++next;
         std::smatch m;
         if (next >= lines.size() || !std::regex_search(lines[next], m, marker)) {
             page.faults.push_back("line " + std::to_string(ex.line) + ": a JSON block without an example comment");
@@ -87,36 +92,42 @@ Page readPage() {
 
 // The asset types the page may show, each loaded through the resources as that type.
 using AssetLoad = std::function<bool(engine::Resources&, const std::string&)>;
-template <class T>
-AssetLoad loadAs() {
+template <class T> AssetLoad loadAs() {
     return [](engine::Resources& r, const std::string& path) { return r.load<T>(path) != nullptr; };
 }
 const std::map<std::string, AssetLoad>& assetTypes() {
     static const std::map<std::string, AssetLoad> types = {
-        {"AnimController", loadAs<engine::AnimController>()}, {"Clip", loadAs<engine::Clip>()},
-        {"ClipTable", loadAs<engine::ClipTable>()},           {"Mixer", loadAs<engine::Mixer>()},
-        {"Sprite", loadAs<engine::Sprite>()},                 {"Material", loadAs<engine::Material>()},
-        {"PhysicsMaterial", loadAs<engine::PhysicsMaterial>()}, {"InputSet", loadAs<engine::InputSet>()},
-        {"Curve", loadAs<engine::Curve>()},                   {"Gradient", loadAs<engine::Gradient>()},
+        {"AnimController", loadAs<engine::AnimController>()},
+        {"Clip", loadAs<engine::Clip>()},
+        {"ClipTable", loadAs<engine::ClipTable>()},
+        {"Mixer", loadAs<engine::Mixer>()},
+        {"Sprite", loadAs<engine::Sprite>()},
+        {"Material", loadAs<engine::Material>()},
+        {"PhysicsMaterial", loadAs<engine::PhysicsMaterial>()},
+        {"InputSet", loadAs<engine::InputSet>()},
+        {"Curve", loadAs<engine::Curve>()},
+        {"Gradient", loadAs<engine::Gradient>()},
     };
     return types;
 }
 
 // Components the page promises to show in a scene example.
 const std::vector<std::string> documentedComponents = {
-    "StateAnimator", "SoundSource",     "SpriteView",      "Light",         "Particles",    "Camera",
-    "FollowCamera",  "Framing",         "StateCamera",     "Body",          "BoxCollider",  "CircleCollider",
-    "CapsuleCollider", "EdgeCollider",  "PolygonCollider", "OneWayPlatform", "Hinge",       "TextView",
-    "Button",        "Canvas",          "PlayerControls",
+    "StateAnimator",   "SoundSource",  "SpriteView",      "Light",          "Particles",   "Camera",
+    "FollowCamera",    "Framing",      "StateCamera",     "Body",           "BoxCollider", "CircleCollider",
+    "CapsuleCollider", "EdgeCollider", "PolygonCollider", "OneWayPlatform", "Hinge",       "TextView",
+    "Button",          "Canvas",       "PlayerControls",
 };
 
 void collectTypes(const nlohmann::json& object, std::set<std::string>& out) {
     if (!object.is_object()) return;
     if (auto c = object.find("components"); c != object.end() && c->is_array())
         for (const auto& comp : *c)
-            if (comp.is_object() && comp.contains("type") && comp["type"].is_string()) out.insert(comp["type"].get<std::string>());
+            if (comp.is_object() && comp.contains("type") && comp["type"].is_string())
+                out.insert(comp["type"].get<std::string>());
     if (auto ch = object.find("children"); ch != object.end() && ch->is_array())
-        for (const auto& child : *ch) collectTypes(child, out);
+        for (const auto& child : *ch)
+            collectTypes(child, out);
 }
 
 std::string describeLog(const engine::LogCapture& log) {
@@ -166,7 +177,8 @@ Page* DocsExamples::page_ = nullptr;
 fs::path* DocsExamples::root_ = nullptr;
 
 TEST_F(DocsExamples, EveryBlockIsAMarkedExampleAndTheyCoverWhatThePageDocuments) {
-    for (const std::string& f : page_->faults) ADD_FAILURE() << pagePath().string() << ": " << f;
+    for (const std::string& f : page_->faults)
+        ADD_FAILURE() << pagePath().string() << ": " << f;
 
     std::set<std::string> assetsShown;
     std::set<std::string> componentsShown;
@@ -177,10 +189,12 @@ TEST_F(DocsExamples, EveryBlockIsAMarkedExampleAndTheyCoverWhatThePageDocuments)
             EXPECT_TRUE(assetTypes().count(ex.type)) << "line " << ex.line << ": unknown asset type " << ex.type;
             assetsShown.insert(ex.type);
         } else if (doc.is_object() && doc.contains("objects")) {
-            for (const auto& o : doc["objects"]) collectTypes(o, componentsShown);
+            for (const auto& o : doc["objects"])
+                collectTypes(o, componentsShown);
         }
     }
-    for (const auto& [type, load] : assetTypes()) EXPECT_TRUE(assetsShown.count(type)) << "no example of asset " << type;
+    for (const auto& [type, load] : assetTypes())
+        EXPECT_TRUE(assetsShown.count(type)) << "no example of asset " << type;
     for (const std::string& c : documentedComponents)
         EXPECT_TRUE(componentsShown.count(c)) << "no scene example uses component " << c;
 }
@@ -216,7 +230,8 @@ TEST_F(DocsExamples, EverySceneExampleLoadsAndRunsWithoutComplaint) {
         ASSERT_TRUE(doc.is_object() && doc.contains("objects"));
         std::function<void(const nlohmann::json&, const std::string&)> check = [&](const nlohmann::json& o,
                                                                                    const std::string& parent) {
-            std::string path = parent.empty() ? o["name"].get<std::string>() : parent + "/" + o["name"].get<std::string>();
+            std::string path =
+                parent.empty() ? o["name"].get<std::string>() : parent + "/" + o["name"].get<std::string>();
             engine::Object* obj = app.world().findByName(o["name"].get<std::string>());
             ASSERT_NE(obj, nullptr) << path;
             EXPECT_EQ(obj->path(), path);
@@ -232,9 +247,11 @@ TEST_F(DocsExamples, EverySceneExampleLoadsAndRunsWithoutComplaint) {
                     EXPECT_TRUE(found) << path << " lacks " << c["type"];
                 }
             if (o.contains("children"))
-                for (const auto& child : o["children"]) check(child, path);
+                for (const auto& child : o["children"])
+                    check(child, path);
         };
-        for (const auto& o : doc["objects"]) check(o, "");
+        for (const auto& o : doc["objects"])
+            check(o, "");
     }
 }
 

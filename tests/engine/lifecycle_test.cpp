@@ -40,9 +40,9 @@ TEST_F(Lifecycle, OneFrameRunsEveryHookInOrder) {
     c.startRoutine(c.body());
     c.callLater("Ping", 0);
     app.frame(0.04); // two physics steps
-    std::vector<std::string> want = {"wake",  "onEnable", "routine start", "begin",      "physicsStep", "physicsStep",
-                                     "frame", "Ping",     "routine",       "lateFrame", "endOfFrame",  "onDisable",
-                                     "destroyed"};
+    std::vector<std::string> want = {"wake",        "onEnable",  "routine start", "begin",   "physicsStep",
+                                     "physicsStep", "frame",     "Ping",          "routine", "lateFrame",
+                                     "endOfFrame",  "onDisable", "destroyed"};
     EXPECT_EQ(traceOf("c"), want);
 }
 

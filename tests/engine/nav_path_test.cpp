@@ -20,7 +20,8 @@ std::vector<uint8_t> cellsOf(const std::vector<std::string>& rows) {
     std::vector<uint8_t> cells(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            cells[static_cast<size_t>(y * w + x)] = rows[static_cast<size_t>(h - 1 - y)][static_cast<size_t>(x)] == '#' ? 0 : 1;
+            cells[static_cast<size_t>(y * w + x)] =
+                rows[static_cast<size_t>(h - 1 - y)][static_cast<size_t>(x)] == '#' ? 0 : 1;
     return cells;
 }
 
@@ -47,7 +48,8 @@ TEST(NavSearch, CostsCornersAndReachability) {
     for (const Case& c : cases) {
         const int w = static_cast<int>(c.rows[0].size()), h = static_cast<int>(c.rows.size());
         std::vector<int> path;
-        bool ok = search.find(w, h, cellsOf(c.rows), c.from.second * w + c.from.first, c.to.second * w + c.to.first, path);
+        bool ok =
+            search.find(w, h, cellsOf(c.rows), c.from.second * w + c.from.first, c.to.second * w + c.to.first, path);
         EXPECT_EQ(ok, c.found) << c.what;
         if (!ok) {
             EXPECT_TRUE(path.empty()) << c.what;

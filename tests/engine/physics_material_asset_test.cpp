@@ -37,12 +37,14 @@ TEST_F(PhysicsMaterialAsset, FileFormKeepsDefaultsForWhatIsMissingOrBad) {
         {"both", R"({"friction": 0.05, "bounce": 0.25})", true, 0.05f, 0.25f, false},
         {"empty", "{}", true, engine::PhysicsMaterial::defaultFriction, engine::PhysicsMaterial::defaultBounce, false},
         {"negative", R"({"friction": -1, "bounce": 0.5})", true, 0.0f, 0.5f, false},
-        {"text", R"({"friction": "slippery", "bounce": 0.5})", true, engine::PhysicsMaterial::defaultFriction, 0.5f, true},
+        {"text", R"({"friction": "slippery", "bounce": 0.5})", true, engine::PhysicsMaterial::defaultFriction, 0.5f,
+         true},
         {"huge", R"({"friction": 0.1, "bounce": 1e39})", true, 0.1f, engine::PhysicsMaterial::defaultBounce, true},
         {"array", "[0.1, 0.2]", false, 0, 0, true},
         {"broken", R"({"friction": )", false, 0, 0, true},
     };
-    for (const Case& c : cases) put(std::string("resources/Physics/") + c.name + ".json", c.text);
+    for (const Case& c : cases)
+        put(std::string("resources/Physics/") + c.name + ".json", c.text);
 
     engine::Application app(settings());
     engine::Resources& resources = app.module<engine::DataModule>().resources();

@@ -80,13 +80,15 @@ TEST(PhysicsQueries, OverlapsIncludeTheCallerAndFillBuffersInCreationOrder) {
     std::vector<Collider*> made;
     for (int i = 0; i < 12; ++i) {
         float a = static_cast<float>(i) * 30.0f * mathf::deg2rad;
-        Object& o = physicstest::staticBox(w, "Ring" + std::to_string(i), {10 + 2 * std::cos(a), 2 * std::sin(a)}, {0.2f, 0.2f});
+        Object& o = physicstest::staticBox(w, "Ring" + std::to_string(i), {10 + 2 * std::cos(a), 2 * std::sin(a)},
+                                           {0.2f, 0.2f});
         made.push_back(o.get<BoxCollider>());
     }
     std::array<Collider*, 10> buffer{};
     int n = physics.circleInto({10, 0}, 3, QueryFilter{}, buffer);
     ASSERT_EQ(n, 10);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(buffer[static_cast<size_t>(i)], made[static_cast<size_t>(i)]);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(buffer[static_cast<size_t>(i)], made[static_cast<size_t>(i)]);
     EXPECT_EQ(physics.circleAll({10, 0}, 3).size(), 12u);
     EXPECT_EQ(physics.circleFirst({10, 0}, 3), made[0]);
 }

@@ -90,8 +90,7 @@ TEST(Material, SharedByNameIsOneInstance) {
 
 TEST(Material, FromJsonReadsValuesAndSkipsBadOnes) {
     engine::LogCapture logs;
-    auto m = engine::Material::fromJson(
-        "hit", nlohmann::json::parse(R"({"floats": {"_IsHit": 0.5, "bad": "x"},
+    auto m = engine::Material::fromJson("hit", nlohmann::json::parse(R"({"floats": {"_IsHit": 0.5, "bad": "x"},
                                          "colors": {"_Color": [2, 1, 0], "worse": [1]}})"));
     EXPECT_FLOAT_EQ(m->getFloat("_IsHit"), 0.5f);
     EXPECT_EQ(m->getColor("_Color"), (engine::Color{2, 1, 0, 1}));

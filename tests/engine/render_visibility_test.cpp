@@ -132,9 +132,14 @@ TEST_F(VisibilityTest, WhatStopsARendererBeingSeen) {
         int hidden; // hooks raised by hiding
     };
     const std::vector<Case> cases = {
-        {"renderer disabled", [](engine::Object& o, engine::Camera&) { o.get<engine::SpriteView>()->setEnabled(false); }, 1},
+        {"renderer disabled",
+         [](engine::Object& o, engine::Camera&) { o.get<engine::SpriteView>()->setEnabled(false); }, 1},
         {"camera disabled", [](engine::Object&, engine::Camera& c) { c.setEnabled(false); }, 1},
-        {"camera moved away", [](engine::Object&, engine::Camera& c) { c.object().setPosition({100, 0}); }, 1},
+        {"camera moved away",
+         [](engine::Object&, engine::Camera& c) {
+             c.object().setPosition({100, 0});
+         },
+         1},
         {"object deactivated", [](engine::Object& o, engine::Camera&) { o.setOwnActive(false); }, 0},
     };
     for (const Case& c : cases) {

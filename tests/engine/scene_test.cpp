@@ -60,8 +60,8 @@ TEST_F(Scenes, SwitchRunsTeardownThenTheNewSceneInOrder) {
     app.frame(0.005);
     EXPECT_EQ(loader.sceneAfterRequest, "One");
     EXPECT_EQ(world.activeScene().name, "Two");
-    std::vector<std::string> want = {"One.frame", "keeper.frame",     "One.lateFrame", "keeper.lateFrame",
-                                     "One.onDisable", "One.destroyed", "Two.wake",        "Two.onEnable",
+    std::vector<std::string> want = {"One.frame",         "keeper.frame",  "One.lateFrame", "keeper.lateFrame",
+                                     "One.onDisable",     "One.destroyed", "Two.wake",      "Two.onEnable",
                                      "keeper.loaded Two", "Two.begin"};
     EXPECT_EQ(trace(), want);
     EXPECT_TRUE(world.findByName("Keeper"));

@@ -19,7 +19,8 @@ TEST(TilemapCollider, BoxesFollowTheRowRunsAndTheTilesChanges) {
     gridObj.add<CellGrid>().cellSize = {2, 1};
     Object& layerObj = w.createObject("Ground", &gridObj);
     auto& layer = layerObj.add<TileLayer>();
-    for (int x = 0; x < 3; ++x) layer.place({x, 0, 0}, "Dirt");
+    for (int x = 0; x < 3; ++x)
+        layer.place({x, 0, 0}, "Dirt");
     layer.place({5, 0, 0}, "Dirt");
     auto& tc = layerObj.add<TileCollider>();
     app.frame();

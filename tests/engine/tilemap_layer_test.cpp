@@ -93,7 +93,8 @@ TEST(TilemapRows, OccupiedCellsMergeIntoRunsPerRowInAFixedOrder) {
     };
     for (const Case& c : cases) {
         std::map<Cell, std::string, CellOrder> tiles;
-        for (Cell cell : c.cells) tiles[cell] = "T";
+        for (Cell cell : c.cells)
+            tiles[cell] = "T";
         std::vector<TileRun> runs = {{9, 9, 9, 9}}; // cleared first
         mergeTileRows(tiles, runs);
         EXPECT_EQ(runs, c.runs) << c.what;

@@ -48,11 +48,12 @@ public:
     void note(const std::string& what) { trace().push_back(label + "." + what); }
 };
 
-inline void registerTraced() { engine::registerComponent<Traced>("Traced"); }
+inline void registerTraced() {
+    engine::registerComponent<Traced>("Traced");
+}
 
 // Derived classes take over the base's callable members.
-template <class T>
-void registerDerived(const char* name) {
+template <class T> void registerDerived(const char* name) {
     struct Describe {};
     engine::TypeInfo& info = engine::registerComponent<T>(name);
     if (!info.method("Ping")) {

@@ -22,7 +22,9 @@ public:
     std::vector<std::string>* sink = nullptr; // a log shared by several recorders
 
     static void describe(engine::TypeBuilder<Recorder>& t) {
-        t.method("Hit", &Recorder::Hit).method("Note", &Recorder::Note).method("Ping", &Recorder::Ping)
+        t.method("Hit", &Recorder::Hit)
+            .method("Note", &Recorder::Note)
+            .method("Ping", &Recorder::Ping)
             .method("TakeObject", &Recorder::TakeObject);
     }
     static void ensureRegistered() { engine::registerComponent<Recorder>("UiTestRecorder"); }
@@ -41,7 +43,9 @@ public:
     void cancelled() override { note("cancel " + object().name()); }
     void pointerEnter(const engine::PointerEvent&) override { note("enter " + object().name()); }
     void pointerExit(const engine::PointerEvent&) override { note("exit " + object().name()); }
-    void pointerDown(const engine::PointerEvent& e) override { note("down " + object().name() + " on " + e.hit->name()); }
+    void pointerDown(const engine::PointerEvent& e) override {
+        note("down " + object().name() + " on " + e.hit->name());
+    }
     void pointerUp(const engine::PointerEvent&) override { note("up " + object().name()); }
     void pointerClick(const engine::PointerEvent&) override { note("click " + object().name()); }
 };

@@ -38,7 +38,15 @@ TEST_F(UiPointer, PlacementGivesScreenPixelsFromTheBottomLeft) {
         Vec2 position;
     };
     const std::vector<Case> cases = {
-        {"centre anchored", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}, 1, {{350, 275}, {450, 325}}, {400, 300}},
+        {"centre anchored",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {0.5f, 0.5f},
+         1,
+         {{350, 275}, {450, 325}},
+         {400, 300}},
         {"top right corner", {1, 1}, {1, 1}, {-10, -10}, {20, 20}, {1, 1}, 1, {{770, 570}, {790, 590}}, {790, 590}},
         {"stretched", {0, 0}, {1, 0}, {0, 5}, {-20, 10}, {0.5f, 0}, 1, {{10, 5}, {790, 15}}, {400, 5}},
         {"canvas scale 2", {0, 0}, {0, 0}, {10, 10}, {30, 30}, {0, 0}, 2, {{20, 20}, {80, 80}}, {20, 20}},
@@ -88,8 +96,8 @@ TEST_F(UiPointer, HitTestingTakesTheTopmostCanvasAndTheLaterSibling) {
         const char* expected; // nullptr: nothing
     };
     const std::vector<Case> cases = {
-        {{50, 50}, "OnLowLater"},  {{220, 50}, "OnHighFirst"}, {{270, 50}, "OnHighSecond"},
-        {{420, 20}, "Child"},      {{480, 80}, "Parent"},      {{700, 500}, nullptr},
+        {{50, 50}, "OnLowLater"}, {{220, 50}, "OnHighFirst"}, {{270, 50}, "OnHighSecond"},
+        {{420, 20}, "Child"},     {{480, 80}, "Parent"},      {{700, 500}, nullptr},
     };
     for (const Case& c : cases) {
         Object* hit = ui.hitTest(c.at);
@@ -112,10 +120,24 @@ TEST_F(UiPointer, ThingsThatAreNeverHit) {
         std::function<void()> spoil, mend;
     };
     const std::vector<Case> cases = {
-        {"zero scale", [&] { o.setLocalScale({0, 1, 1}); }, [&] { o.setLocalScale({1, 1, 1}); }},
-        {"parent zero scale", [&] { panel.setLocalScale({1, 0, 1}); }, [&] { panel.setLocalScale({1, 1, 1}); }},
-        {"image disabled", [&] { o.get<ImageView>()->setEnabled(false); }, [&] { o.get<ImageView>()->setEnabled(true); }},
-        {"not a pointer target", [&] { o.get<ImageView>()->pointerTarget = false; }, [&] { o.get<ImageView>()->pointerTarget = true; }},
+        {"zero scale",
+         [&] {
+             o.setLocalScale({0, 1, 1});
+         },
+         [&] {
+             o.setLocalScale({1, 1, 1});
+         }},
+        {"parent zero scale",
+         [&] {
+             panel.setLocalScale({1, 0, 1});
+         },
+         [&] {
+             panel.setLocalScale({1, 1, 1});
+         }},
+        {"image disabled", [&] { o.get<ImageView>()->setEnabled(false); },
+         [&] { o.get<ImageView>()->setEnabled(true); }},
+        {"not a pointer target", [&] { o.get<ImageView>()->pointerTarget = false; },
+         [&] { o.get<ImageView>()->pointerTarget = true; }},
         {"canvas disabled", [&] { canvas.setEnabled(false); }, [&] { canvas.setEnabled(true); }},
         {"group lets the pointer through", [&] { canvas.object().add<CanvasAlpha>().blocksPointer = false; },
          [&] { canvas.object().get<CanvasAlpha>()->setEnabled(false); }},
@@ -141,10 +163,10 @@ TEST_F(UiPointer, EventsGoToTheNearestAncestorListenerAndClickNeedsTheSameTarget
     ui.pointerMove({20, 20});
     ui.pointerDown();
     ui.pointerUp();
-    ui.pointerMove({70, 70});  // still the button: no exit or enter
+    ui.pointerMove({70, 70}); // still the button: no exit or enter
     ui.pointerDown();
     ui.pointerMove({250, 50});
-    ui.pointerUp();            // released elsewhere: up to the pressed one, no click
+    ui.pointerUp(); // released elsewhere: up to the pressed one, no click
     EXPECT_EQ(events, (std::vector<std::string>{"enter Button", "down Button on Label", "up Button", "click Button",
                                                 "down Button on Button", "exit Button", "enter Other", "up Button"}));
 }

@@ -20,7 +20,8 @@ TEST_F(UiText, TagsAreRemovedLineBreaksCountAndQuadsGoCornerByCorner) {
     text.setText("a <b>b</b>\nc");
     ASSERT_EQ(text.charCount(), 5);
     const std::vector<bool> visible = {true, false, true, false, true};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(text.charInfo(i).visible, visible[static_cast<size_t>(i)]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(text.charInfo(i).visible, visible[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(text.charInfo(2).code, U'b');
     EXPECT_TRUE(text.charInfo(2).style & StyleBold);
     ASSERT_EQ(text.materialCount(), 1);
@@ -84,7 +85,8 @@ TEST_F(UiText, VisibleLimitCollapsesQuadsInPlaceAndKeepsIndices) {
     EXPECT_EQ(text.charInfo(2).firstVertex, 8);
     const auto& p = text.positions(0);
     ASSERT_EQ(p.size(), 12u);
-    for (size_t k = 4; k < 8; ++k) EXPECT_EQ(p[k], (Vec3{9, -5, 0})) << k; // the centre of b's box
+    for (size_t k = 4; k < 8; ++k)
+        EXPECT_EQ(p[k], (Vec3{9, -5, 0})) << k; // the centre of b's box
     EXPECT_EQ(p[0], (Vec3{0, -10, 0}));
     text.setVisibleLimit(-1);
     EXPECT_TRUE(text.charInfo(2).visible);
@@ -153,7 +155,9 @@ TEST_F(UiText, InterfaceAndWorldTextsAreDistinctKinds) {
 }
 
 TEST_F(UiText, MalformedUtf8BecomesReplacementCharacters) {
-    text.setText(std::string("a\xFF" "b\xE4\xBD", 5)); // a stray byte, then a cut-off sequence
+    text.setText(std::string("a\xFF"
+                             "b\xE4\xBD",
+                             5)); // a stray byte, then a cut-off sequence
     EXPECT_EQ(text.charCount(), 5);
     EXPECT_EQ(text.charInfo(1).code, char32_t{0xFFFD});
 }

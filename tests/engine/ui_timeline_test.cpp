@@ -62,12 +62,13 @@ TEST_F(UiTimeline, ActivationClipsFollowThePlayheadAndThePostPlaybackState) {
     exit.setOwnActive(false);
     tl->setDuration(1);
     tl->addActivation(&door, 0.25, 0.5);
-    tl->addActivation(&exit, 0.75, 1.0);           // to the end, left as is
+    tl->addActivation(&exit, 0.75, 1.0); // to the end, left as is
     tl->addActivation(&flash, 0.0, 0.3, PostPlayback::Revert);
     std::vector<std::string> seen;
     for (int i = 0; i < 10; ++i) {
         app.frame();
-        seen.push_back(std::string(door.ownActive() ? "D" : "-") + (exit.ownActive() ? "E" : "-") + (flash.ownActive() ? "F" : "-"));
+        seen.push_back(std::string(door.ownActive() ? "D" : "-") + (exit.ownActive() ? "E" : "-") +
+                       (flash.ownActive() ? "F" : "-"));
     }
     // Frames at t = 0.125 … 1, then stopped.
     EXPECT_EQ(seen, (std::vector<std::string>{"--F", "D-F", "D--", "---", "---", "-E-", "-E-", "-EF", "-EF", "-EF"}));

@@ -39,8 +39,8 @@ TEST_F(UiWidgets, SliderFiresOnChangedClampedValueOnly) {
     s.changed().add([&](float v) { seen.push_back(v); });
     s.setValue(0.5f);
     s.setValue(0.5f);
-    s.setValue(7);   // clamped to 1
-    s.setValue(2);   // still 1: no change
+    s.setValue(7); // clamped to 1
+    s.setValue(2); // still 1: no change
     s.setSilently(0.25f);
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 1.0f}));
     EXPECT_FLOAT_EQ(s.value(), 0.25f);
@@ -100,7 +100,8 @@ TEST_F(UiWidgets, ListenersOfOneOwnerAreReplacedRemovedAndDropWithTheOwner) {
     b.clicked().fire();
     EXPECT_EQ(a, 0);
     EXPECT_EQ(c, 1);
-    b.clicked().add(owner, [&] { ++a; }, "second");
+    b.clicked().add(
+        owner, [&] { ++a; }, "second");
     EXPECT_EQ(b.clicked().listenerCount(), 2u);
     b.clicked().remove(owner, "second");
     EXPECT_EQ(b.clicked().listenerCount(), 1u);
@@ -156,7 +157,8 @@ TEST_F(UiWidgets, ExplicitNavigationSkipsUnusableNeighboursInTheSameDirection) {
     Button& top = uitest::button(w, canvas.object(), "Top", 0, 200);
     Button& mid = uitest::button(w, canvas.object(), "Mid", 0, 100);
     Button& low = uitest::button(w, canvas.object(), "Low", 0, 0);
-    for (Button* b : {&top, &mid, &low}) b->navigationMode = NavigationMode::Explicit;
+    for (Button* b : {&top, &mid, &low})
+        b->navigationMode = NavigationMode::Explicit;
     top.navDown = &mid;
     mid.navDown = &low;
     low.navUp = &mid;
@@ -171,7 +173,12 @@ TEST_F(UiWidgets, ExplicitNavigationSkipsUnusableNeighboursInTheSameDirection) {
         {"not interactive", [&] { mid.interactive = false; }, "Low"},
         {"inactive", [&] { mid.object().setOwnActive(false); }, "Low"},
         {"disabled", [&] { mid.setEnabled(false); }, "Low"},
-        {"every one below unusable", [&] { mid.interactive = false; low.interactive = false; }, "Top"},
+        {"every one below unusable",
+         [&] {
+             mid.interactive = false;
+             low.interactive = false;
+         },
+         "Top"},
     };
     for (const Case& c : cases) {
         for (Button* b : {&top, &mid, &low}) {
@@ -252,9 +259,9 @@ TEST_F(UiWidgets, WidgetClassesAreRegisteredWithTheirEventsAndMethods) {
         const char* method;
     };
     const std::vector<Case> cases = {
-        {"Button", "onClick", "Press"},      {"Toggle", "onChanged", "SetChecked"},
-        {"Slider", "onChanged", "SetValue"}, {"SelectionEvents", "onSelected", nullptr},
-        {"Button", "navUp", "Select"},       {"TextView", "text", "SetText"},
+        {"Button", "onClick", "Press"},         {"Toggle", "onChanged", "SetChecked"},
+        {"Slider", "onChanged", "SetValue"},    {"SelectionEvents", "onSelected", nullptr},
+        {"Button", "navUp", "Select"},          {"TextView", "text", "SetText"},
         {"WorldText", "sortingLayer", nullptr}, {"Timeline", "duration", "Play"},
     };
     for (const Case& c : cases) {

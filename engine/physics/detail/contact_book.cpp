@@ -11,7 +11,9 @@
 
 namespace engine::detail {
 namespace {
-bool byKey(const PairState& a, const PairState& b) { return a.key < b.key; }
+bool byKey(const PairState& a, const PairState& b) {
+    return a.key < b.key;
+}
 } // namespace
 
 PairKey keyOf(const Collider& a, const Collider& b) {
@@ -20,11 +22,14 @@ PairKey keyOf(const Collider& a, const Collider& b) {
 }
 
 const PairState* ContactBook::find(PairKey key) const {
-    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const PairState& p, PairKey k) { return p.key < k; });
+    auto it =
+        std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const PairState& p, PairKey k) { return p.key < k; });
     return it != pairs_.end() && it->key == key ? &*it : nullptr;
 }
 
-PairState* ContactBook::findMutable(PairKey key) { return const_cast<PairState*>(find(key)); }
+PairState* ContactBook::findMutable(PairKey key) {
+    return const_cast<PairState*>(find(key));
+}
 
 void ContactBook::removeCollider(const Collider& c, bool silent) {
     if (silent) {
@@ -57,7 +62,8 @@ void ContactBook::flushEndsOf(const Collider& c) {
 
 void ContactBook::update(std::vector<PairState>& current) {
     std::stable_sort(current.begin(), current.end(), byKey);
-    current.erase(std::unique(current.begin(), current.end(), [](const PairState& a, const PairState& b) { return a.key == b.key; }),
+    current.erase(std::unique(current.begin(), current.end(),
+                              [](const PairState& a, const PairState& b) { return a.key == b.key; }),
                   current.end());
     next_.clear();
     ends_.clear();
@@ -75,8 +81,10 @@ void ContactBook::update(std::vector<PairState>& current) {
             ++j;
         } else {
             current[j].begun = pairs_[i].begun;
-            if (current[j].begun) stays_.push_back(current[j]);
-            else begins_.push_back(current[j]);
+            if (current[j].begun)
+                stays_.push_back(current[j]);
+            else
+                begins_.push_back(current[j]);
             next_.push_back(std::move(current[j]));
             ++i;
             ++j;
@@ -121,7 +129,8 @@ void ContactBook::drainQueue() {
 
 void ContactBook::deliverEnds(std::vector<PairState>& batch) {
     std::stable_sort(batch.begin(), batch.end(), byKey);
-    for (const PairState& p : batch) deliver(p, Kind::End);
+    for (const PairState& p : batch)
+        deliver(p, Kind::End);
     batch.clear();
 }
 
@@ -173,15 +182,27 @@ void ContactBook::deliverSide(const PairState& p, Kind kind, bool sideA) {
             if (c->isDestroyed()) continue;
             if (trigger) {
                 switch (kind) {
-                case Kind::Begin: world.guarded(*c, "triggerBegin", [&] { c->triggerBegin(*other); }); break;
-                case Kind::Stay: world.guarded(*c, "triggerStay", [&] { c->triggerStay(*other); }); break;
-                case Kind::End: world.guarded(*c, "triggerEnd", [&] { c->triggerEnd(*other); }); break;
+                case Kind::Begin:
+                    world.guarded(*c, "triggerBegin", [&] { c->triggerBegin(*other); });
+                    break;
+                case Kind::Stay:
+                    world.guarded(*c, "triggerStay", [&] { c->triggerStay(*other); });
+                    break;
+                case Kind::End:
+                    world.guarded(*c, "triggerEnd", [&] { c->triggerEnd(*other); });
+                    break;
                 }
             } else {
                 switch (kind) {
-                case Kind::Begin: world.guarded(*c, "collisionBegin", [&] { c->collisionBegin(col); }); break;
-                case Kind::Stay: world.guarded(*c, "collisionStay", [&] { c->collisionStay(col); }); break;
-                case Kind::End: world.guarded(*c, "collisionEnd", [&] { c->collisionEnd(col); }); break;
+                case Kind::Begin:
+                    world.guarded(*c, "collisionBegin", [&] { c->collisionBegin(col); });
+                    break;
+                case Kind::Stay:
+                    world.guarded(*c, "collisionStay", [&] { c->collisionStay(col); });
+                    break;
+                case Kind::End:
+                    world.guarded(*c, "collisionEnd", [&] { c->collisionEnd(col); });
+                    break;
                 }
             }
         }

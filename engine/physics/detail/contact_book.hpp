@@ -51,8 +51,7 @@ public:
     // A collider leaves the simulation: its pairs end (queued), or vanish silently.
     void removeCollider(const Collider& c, bool silent);
     // Ends the pairs of the collider the predicate rejects.
-    template <class Pred>
-    void endPairsWhere(Pred&& shouldEnd) {
+    template <class Pred> void endPairsWhere(Pred&& shouldEnd) {
         for (size_t i = 0; i < pairs_.size();) {
             if (shouldEnd(pairs_[i])) {
                 if (pairs_[i].begun) queued_.push_back(pairs_[i]);
@@ -66,8 +65,7 @@ public:
     // Delivers now the queued ends that involve the collider (it is about to be freed).
     void flushEndsOf(const Collider& c);
     // Forgets every pair and queued end the predicate selects, without callbacks.
-    template <class Pred>
-    void discardWhere(Pred&& pred) {
+    template <class Pred> void discardWhere(Pred&& pred) {
         std::erase_if(pairs_, pred);
         std::erase_if(queued_, pred);
     }

@@ -19,50 +19,63 @@
 
 namespace engine::detail {
 
-b2Body* ColliderRecord::b2() const { return host ? host->b2 : ownStatic; }
+b2Body* ColliderRecord::b2() const {
+    return host ? host->b2 : ownStatic;
+}
 
 namespace {
 
-template <class F>
-struct QueryFn : b2QueryCallback {
+template <class F> struct QueryFn : b2QueryCallback {
     F f;
     explicit QueryFn(F fn) : f(std::move(fn)) {}
     bool ReportFixture(b2Fixture* x) override { return f(x); }
 };
-template <class F>
-QueryFn<F> queryFn(F f) {
+template <class F> QueryFn<F> queryFn(F f) {
     return QueryFn<F>(std::move(f));
 }
-template <class F>
-struct RayFn : b2RayCastCallback {
+template <class F> struct RayFn : b2RayCastCallback {
     F f;
     explicit RayFn(F fn) : f(std::move(fn)) {}
-    float ReportFixture(b2Fixture* x, const b2Vec2& p, const b2Vec2& n, float frac) override { return f(x, p, n, frac); }
+    float ReportFixture(b2Fixture* x, const b2Vec2& p, const b2Vec2& n, float frac) override {
+        return f(x, p, n, frac);
+    }
 };
-template <class F>
-RayFn<F> rayFn(F f) {
+template <class F> RayFn<F> rayFn(F f) {
     return RayFn<F>(std::move(f));
 }
 
 uint64_t chainVersions(const Object& o) {
     uint64_t s = 0;
-    for (const Object* p = &o; p; p = p->parent()) s += p->transformVersion();
+    for (const Object* p = &o; p; p = p->parent())
+        s += p->transformVersion();
     return s;
 }
 uint64_t versionsBetween(const Object& from, const Object* stop) {
     uint64_t s = 0;
-    for (const Object* p = &from; p && p != stop; p = p->parent()) s += p->transformVersion();
+    for (const Object* p = &from; p && p != stop; p = p->parent())
+        s += p->transformVersion();
     return s;
 }
-bool sameVec(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool sameQuat(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+bool sameVec(Vec3 a, Vec3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool sameQuat(Quat a, Quat b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 fromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 b2BodyType toB2(BodyType t) {
     switch (t) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Static:
+        return b2_staticBody;
+    default:
+        return b2_dynamicBody;
     }
 }
 float angleOf(Quat q) {
@@ -72,15 +85,17 @@ float angleOf(Quat q) {
 }
 int depthOf(const Object& o) {
     int d = 0;
-    for (const Object* p = o.parent(); p; p = p->parent()) ++d;
+    for (const Object* p = o.parent(); p; p = p->parent())
+        ++d;
     return d;
 }
-template <class T>
-void eraseValue(std::vector<T>& v, const T& x) {
+template <class T> void eraseValue(std::vector<T>& v, const T& x) {
     auto it = std::find(v.begin(), v.end(), x);
     if (it != v.end()) v.erase(it);
 }
-bool liveAndStaying(const Component& c) { return c.live() && !c.object().pendingDestroy(); }
+bool liveAndStaying(const Component& c) {
+    return c.live() && !c.object().pendingDestroy();
+}
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Application& app) : app_(app), contacts_(*this) {
@@ -96,23 +111,36 @@ PhysicsWorld::PhysicsWorld(Application& app) : app_(app), contacts_(*this) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& r : colliders_) r->collider->record_.set(nullptr);
-    for (auto& r : bodies_) r->body->record_.set(nullptr);
-    for (auto& j : joints_) j->joint->record_.set(nullptr);
+    for (auto& r : colliders_)
+        r->collider->record_.set(nullptr);
+    for (auto& r : bodies_)
+        r->body->record_.set(nullptr);
+    for (auto& j : joints_)
+        j->joint->record_.set(nullptr);
     world_->SetContactListener(nullptr);
     world_->SetDestructionListener(nullptr);
     world_.reset();
 }
 
-World& PhysicsWorld::world() const { return app_.world(); }
+World& PhysicsWorld::world() const {
+    return app_.world();
+}
 
-Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity(toB2(g)); }
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(world_->GetGravity());
+}
+void PhysicsWorld::setGravity(Vec2 g) {
+    world_->SetGravity(toB2(g));
+}
 
 // --- Records ---------------------------------------------------------------------------------------------
 
-BodyRecord* PhysicsWorld::recordOf(const Body& b) const { return b.record_.get(); }
-ColliderRecord* PhysicsWorld::recordOf(const Collider& c) const { return c.record_.get(); }
+BodyRecord* PhysicsWorld::recordOf(const Body& b) const {
+    return b.record_.get();
+}
+ColliderRecord* PhysicsWorld::recordOf(const Collider& c) const {
+    return c.record_.get();
+}
 
 Body* PhysicsWorld::hostOf(const Collider& c) const {
     ColliderRecord* r = c.record_.get();
@@ -311,7 +339,8 @@ void PhysicsWorld::attach(ColliderRecord& r, BodyRecord* host) {
 void PhysicsWorld::destroyFixtures(ColliderRecord& r) {
     b2Body* b = r.b2();
     if (b)
-        for (b2Fixture* f : r.fixtures) b->DestroyFixture(f);
+        for (b2Fixture* f : r.fixtures)
+            b->DestroyFixture(f);
     r.fixtures.clear();
 }
 
@@ -320,8 +349,10 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
     r.dirty = false;
     Collider& c = *r.collider;
     Object& o = c.object();
-    if (r.host) syncBody(*r.host);
-    else if (r.ownStatic) syncImplicit(r);
+    if (r.host)
+        syncBody(*r.host);
+    else if (r.ownStatic)
+        syncImplicit(r);
     b2Body* body = r.b2();
     if (!body) return;
     r.scale = o.lossyScale();
@@ -365,13 +396,15 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
         case ColliderShape::Kind::Polygon: {
             std::vector<Vec2> local;
             local.reserve(s.points.size());
-            for (Vec2 p : s.points) local.push_back(fromB2(toLocal(p)));
+            for (Vec2 p : s.points)
+                local.push_back(fromB2(toLocal(p)));
             auto pieces = convexPieces(local, b2_maxPolygonVertices, weld);
             if (pieces.empty()) degenerate = true;
             for (const auto& piece : pieces) {
                 b2Vec2 v[b2_maxPolygonVertices];
                 int n = static_cast<int>(std::min<size_t>(piece.size(), b2_maxPolygonVertices));
-                for (int i = 0; i < n; ++i) v[i] = toB2(piece[static_cast<size_t>(i)]);
+                for (int i = 0; i < n; ++i)
+                    v[i] = toB2(piece[static_cast<size_t>(i)]);
                 b2PolygonShape poly;
                 poly.Set(v, n);
                 def.shape = &poly;
@@ -430,7 +463,8 @@ void PhysicsWorld::colliderTriggerChanged(Collider& c) {
     if (!r || r->trigger == c.isTrigger_) return;
     contacts_.removeCollider(c, false);
     r->trigger = c.isTrigger_;
-    for (b2Fixture* f : r->fixtures) f->SetSensor(r->trigger);
+    for (b2Fixture* f : r->fixtures)
+        f->SetSensor(r->trigger);
 }
 
 void PhysicsWorld::applyMaterial(ColliderRecord& r) {
@@ -476,7 +510,8 @@ void PhysicsWorld::rehostSubtree(Object& root, const Body* excluding) {
 }
 
 void PhysicsWorld::filterChanged(ColliderRecord& r) {
-    for (b2Fixture* f : r.fixtures) f->Refilter();
+    for (b2Fixture* f : r.fixtures)
+        f->Refilter();
     // A same-place teleport makes Box2D look for the pairs a filter now allows at the next step, not one later.
     if (b2Body* b = r.b2(); b && !r.fixtures.empty()) b->SetTransform(b->GetPosition(), b->GetAngle());
 }
@@ -496,11 +531,15 @@ void PhysicsWorld::removeEffector(OneWayPlatform& e) {
 void PhysicsWorld::addEffector(SurfaceDrive& e) {
     if (std::find(drives_.begin(), drives_.end(), &e) == drives_.end()) drives_.push_back(&e);
 }
-void PhysicsWorld::removeEffector(SurfaceDrive& e) { eraseValue(drives_, &e); }
+void PhysicsWorld::removeEffector(SurfaceDrive& e) {
+    eraseValue(drives_, &e);
+}
 void PhysicsWorld::addEffector(Buoyancy& e) {
     if (std::find(fluids_.begin(), fluids_.end(), &e) == fluids_.end()) fluids_.push_back(&e);
 }
-void PhysicsWorld::removeEffector(Buoyancy& e) { eraseValue(fluids_, &e); }
+void PhysicsWorld::removeEffector(Buoyancy& e) {
+    eraseValue(fluids_, &e);
+}
 
 // --- Joints -----------------------------------------------------------------------------------------------
 
@@ -611,7 +650,8 @@ void PhysicsWorld::createJoint(JointRecord& j) {
         weld.localAnchorA = other->GetLocalPoint(wb);
         weld.localAnchorB = own->GetLocalPoint(wa);
         weld.referenceAngle = own->GetAngle() - other->GetAngle();
-        if (w->frequency_ > 0) b2AngularStiffness(weld.stiffness, weld.damping, w->frequency_, w->dampingRatio_, other, own);
+        if (w->frequency_ > 0)
+            b2AngularStiffness(weld.stiffness, weld.damping, w->frequency_, w->dampingRatio_, other, own);
         def = &weld;
     } else {
         return;
@@ -635,7 +675,9 @@ void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
 
 // --- Object notifications ------------------------------------------------------------------------------------
 
-void PhysicsWorld::objectActiveChanged(Object&) { jointsDirty_ = true; }
+void PhysicsWorld::objectActiveChanged(Object&) {
+    jointsDirty_ = true;
+}
 
 void PhysicsWorld::objectDestroyRequested(Object& o) {
     // The object leaves the simulation from the request: its pairs end now.
@@ -704,9 +746,7 @@ void PhysicsWorld::objectLayerChanged(Object& o) {
         auto* c = dynamic_cast<Collider*>(o.components()[i].get());
         if (!c || !c->record_) continue;
         filterChanged(*c->record_.get());
-        contacts_.endPairsWhere([&](const PairState& p) {
-            return (p.a == c || p.b == c) && !pairAllowed(*p.a, *p.b);
-        });
+        contacts_.endPairsWhere([&](const PairState& p) { return (p.a == c || p.b == c) && !pairAllowed(*p.a, *p.b); });
     }
 }
 
@@ -742,7 +782,8 @@ bool PhysicsWorld::pairAllowed(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::refilterAll() {
-    for (auto& r : colliders_) filterChanged(*r);
+    for (auto& r : colliders_)
+        filterChanged(*r);
     contacts_.endPairsWhere([&](const PairState& p) { return !pairAllowed(*p.a, *p.b); });
 }
 
@@ -846,7 +887,8 @@ void PhysicsWorld::checkColliderPose(ColliderRecord& r) {
 }
 
 void PhysicsWorld::syncTransforms() {
-    for (auto& r : bodies_) syncBody(*r);
+    for (auto& r : bodies_)
+        syncBody(*r);
     for (auto& r : colliders_) {
         if (r->ownStatic) syncImplicit(*r);
         checkColliderPose(*r);
@@ -927,12 +969,14 @@ void PhysicsWorld::step(float dt) {
                 a = r.frozenAngle;
                 r.b2->SetAngularVelocity(0);
             }
-            if (p.x != r.b2->GetPosition().x || p.y != r.b2->GetPosition().y || a != r.b2->GetAngle()) r.b2->SetTransform(p, a);
+            if (p.x != r.b2->GetPosition().x || p.y != r.b2->GetPosition().y || a != r.b2->GetAngle())
+                r.b2->SetTransform(p, a);
             r.b2->SetLinearVelocity(v);
         }
         writeBack(r);
     }
-    for (auto& r : bodies_) snapResting(*r);
+    for (auto& r : bodies_)
+        snapResting(*r);
 
     collectPairs(current_);
     contacts_.update(current_);
@@ -982,8 +1026,10 @@ void PhysicsWorld::applySurfaceDrives() {
                 for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
                     b2Contact* c = e->contact;
                     b2Fixture* other = nullptr;
-                    if (c->GetFixtureA() == f) other = c->GetFixtureB();
-                    else if (c->GetFixtureB() == f) other = c->GetFixtureA();
+                    if (c->GetFixtureA() == f)
+                        other = c->GetFixtureB();
+                    else if (c->GetFixtureB() == f)
+                        other = c->GetFixtureA();
                     if (!other || other->IsSensor() || !c->IsTouching() || !c->IsEnabled()) continue;
                     b2Body* ob = other->GetBody();
                     if (ob->GetType() != b2_dynamicBody) continue;
@@ -1038,7 +1084,8 @@ void PhysicsWorld::applyBuoyancy() {
                 } else if (f->GetType() == b2Shape::e_polygon) {
                     auto* ps = static_cast<b2PolygonShape*>(f->GetShape());
                     std::vector<Vec2> world;
-                    for (int i = 0; i < ps->m_count; ++i) world.push_back(fromB2(b2Mul(xf, ps->m_vertices[i])));
+                    for (int i = 0; i < ps->m_count; ++i)
+                        world.push_back(fromB2(b2Mul(xf, ps->m_vertices[i])));
                     a = areaBelow(world, level, c);
                     full = std::abs(signedArea2(world)) * 0.5f;
                 } else {
@@ -1088,7 +1135,8 @@ void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
             c->GetWorldManifold(&wm);
             int n = std::min(c->GetManifold()->pointCount, 2);
             p.pointCount = n;
-            for (int i = 0; i < n; ++i) p.points[i] = fromB2(wm.points[i]);
+            for (int i = 0; i < n; ++i)
+                p.points[i] = fromB2(wm.points[i]);
             // Box2D's normal points from fixture A to B; ours from b toward a.
             Vec2 normal = fromB2(wm.normal);
             p.normal = aFirst ? -normal : normal;
@@ -1098,7 +1146,8 @@ void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
             if (it != preSolved_.end() && it->contact == c) {
                 rel = it->relVel;
             } else {
-                rel = c->GetFixtureB()->GetBody()->GetLinearVelocity() - c->GetFixtureA()->GetBody()->GetLinearVelocity();
+                rel =
+                    c->GetFixtureB()->GetBody()->GetLinearVelocity() - c->GetFixtureA()->GetBody()->GetLinearVelocity();
             }
             p.relVel = aFirst ? fromB2(rel) : -fromB2(rel);
         }
@@ -1122,8 +1171,10 @@ void PhysicsWorld::detectLayerPairs(std::vector<PairState>& out) {
         bool first = true;
         for (b2Fixture* f : r.fixtures)
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                if (first) box = f->GetAABB(i);
-                else box.Combine(f->GetAABB(i));
+                if (first)
+                    box = f->GetAABB(i);
+                else
+                    box.Combine(f->GetAABB(i));
                 first = false;
             }
         auto cb = queryFn([&](b2Fixture* f2) {
@@ -1184,8 +1235,10 @@ Bounds PhysicsWorld::boundsOf(const Collider& c) const {
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB a;
             f->GetShape()->ComputeAABB(&a, f->GetBody()->GetTransform(), i);
-            if (first) box = a;
-            else box.Combine(a);
+            if (first)
+                box = a;
+            else
+                box.Combine(a);
             first = false;
         }
     return {fromB2(box.lowerBound), fromB2(box.upperBound)};
@@ -1273,7 +1326,8 @@ Hit PhysicsWorld::rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter&
     return hits.empty() ? Hit{} : hits.front();
 }
 
-void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f, std::vector<Collider*>& out) {
+void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f,
+                           std::vector<Collider*>& out) {
     out.clear();
     syncTransforms();
     b2AABB box;

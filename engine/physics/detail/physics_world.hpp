@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/collider.hpp"
 #include "engine/physics/detail/contact_book.hpp"
 #include "engine/physics/detail/records.hpp"
-#include "engine/physics/collider.hpp"
 #include "engine/physics/hit.hpp"
 
 namespace engine {
@@ -137,8 +137,8 @@ private:
     b2Body* ground_ = nullptr; // the world end of joints without a partner
     ContactBook contacts_;
 
-    std::vector<std::unique_ptr<BodyRecord>> bodies_;     // creation order of the records
-    std::vector<BodyRecord*> bodyOrder_;                  // parents first
+    std::vector<std::unique_ptr<BodyRecord>> bodies_; // creation order of the records
+    std::vector<BodyRecord*> bodyOrder_;              // parents first
     bool bodyOrderDirty_ = true;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<JointRecord>> joints_;

@@ -47,9 +47,9 @@ struct BodyRecord {
 
 struct ColliderRecord {
     Collider* collider = nullptr;
-    BodyRecord* host = nullptr;   // the body it belongs to, or none
-    b2Body* ownStatic = nullptr;  // the implicit static body of a collider without one
-    PoseMark mark;                // of the implicit body
+    BodyRecord* host = nullptr;  // the body it belongs to, or none
+    b2Body* ownStatic = nullptr; // the implicit static body of a collider without one
+    PoseMark mark;               // of the implicit body
     std::vector<b2Fixture*> fixtures;
     // Geometry the pieces were built from.
     Vec3 scale{1, 1, 1};

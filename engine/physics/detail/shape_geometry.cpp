@@ -6,8 +6,12 @@
 
 namespace engine::detail {
 namespace {
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float cross3(Vec2 o, Vec2 a, Vec2 b) { return cross(a - o, b - o); }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float cross3(Vec2 o, Vec2 a, Vec2 b) {
+    return cross(a - o, b - o);
+}
 
 bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return cross3(a, b, p) >= 0 && cross3(b, c, p) >= 0 && cross3(c, a, p) >= 0;
@@ -29,7 +33,8 @@ bool convexIndices(const std::vector<Vec2>& pts, const Piece& piece) {
 std::vector<Piece> triangulate(const std::vector<Vec2>& pts) {
     std::vector<Piece> tris;
     std::vector<int> idx(pts.size());
-    for (size_t i = 0; i < idx.size(); ++i) idx[i] = static_cast<int>(i);
+    for (size_t i = 0; i < idx.size(); ++i)
+        idx[i] = static_cast<int>(i);
     size_t guard = 0;
     while (idx.size() > 3 && guard++ < pts.size() * pts.size() + 8) {
         bool clipped = false;
@@ -73,9 +78,11 @@ void mergePieces(const std::vector<Vec2>& pts, std::vector<Piece>& pieces, int m
                     for (size_t j = 0; j < B.size(); ++j) {
                         if (B[j] != a1 || B[(j + 1) % B.size()] != a0) continue;
                         Piece m;
-                        for (size_t k = 0; k < A.size(); ++k) m.push_back(A[(i + 1 + k) % A.size()]);
+                        for (size_t k = 0; k < A.size(); ++k)
+                            m.push_back(A[(i + 1 + k) % A.size()]);
                         // m starts at a1 and ends at a0; append B's vertices after a0 up to before a1.
-                        for (size_t k = 2; k < B.size(); ++k) m.push_back(B[(j + k) % B.size()]);
+                        for (size_t k = 2; k < B.size(); ++k)
+                            m.push_back(B[(j + k) % B.size()]);
                         if (convexIndices(pts, m)) {
                             pieces[p] = std::move(m);
                             pieces.erase(pieces.begin() + static_cast<long>(q));
@@ -92,7 +99,8 @@ void mergePieces(const std::vector<Vec2>& pts, std::vector<Piece>& pieces, int m
 
 float signedArea2(const std::vector<Vec2>& poly) {
     float a = 0;
-    for (size_t i = 0, n = poly.size(); i < n; ++i) a += cross(poly[i], poly[(i + 1) % n]);
+    for (size_t i = 0, n = poly.size(); i < n; ++i)
+        a += cross(poly[i], poly[(i + 1) % n]);
     return a;
 }
 
@@ -111,7 +119,8 @@ std::vector<Vec2> cleanOutline(const std::vector<Vec2>& points, float weld) {
         if (!out.empty() && (out.back() - p).sqrLength() < weld * weld) continue;
         out.push_back(p);
     }
-    while (out.size() > 1 && (out.front() - out.back()).sqrLength() < weld * weld) out.pop_back();
+    while (out.size() > 1 && (out.front() - out.back()).sqrLength() < weld * weld)
+        out.pop_back();
     // Drop collinear points.
     bool changed = true;
     while (changed && out.size() >= 3) {
@@ -143,7 +152,8 @@ std::vector<std::vector<Vec2>> convexPieces(const std::vector<Vec2>& outline, in
     mergePieces(pts, pieces, maxVertices);
     for (const Piece& p : pieces) {
         std::vector<Vec2> poly;
-        for (int i : p) poly.push_back(pts[static_cast<size_t>(i)]);
+        for (int i : p)
+            poly.push_back(pts[static_cast<size_t>(i)]);
         if (std::abs(signedArea2(poly)) < 1e-8f) continue;
         result.push_back(std::move(poly));
     }
@@ -185,7 +195,7 @@ float discAreaBelow(Vec2 centre, float r, float level, Vec2& centroid) {
     if (d >= r) return pi * r * r;
     if (d <= -r) return 0;
     // Segment below the line at signed height d from the centre.
-    float h = r + d;                                  // depth of the submerged cap
+    float h = r + d; // depth of the submerged cap
     float area = r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(std::max(0.0f, 2 * r * h - h * h));
     float chord = std::sqrt(std::max(0.0f, r * r - d * d));
     // Centroid of a cap measured from the centre (below): 2c³ / (3A), c = half chord.

@@ -29,15 +29,17 @@ using game::SaveSystem;
 // The record fields that carry a game-wide field of the same name.
 #define SAVED_INTS(X)                                                                                                  \
     X(lives)                                                                                                           \
-    X(currentCoins) X(lastMapCoins) X(currentScore) X(lastMapScore) X(bombCount) X(arrowsCount) X(plungerCount)        \
-        X(epStatueCount) X(inGameTotalFoundCoins) X(inGameTotalFoundSecrets) X(inGameTotalFoundKeys)                   \
-            X(inGameTotalOpenedChests) X(inGameTotalOpenedCrates) X(inGameTotalKilledEnemies)                          \
-                X(inGameTotalFoundCollectable) X(inGameTotalCollectedCoins) X(inGameTotalSecrets) X(inGameTotalChests) \
-                    X(inGameTotalCrates) X(inGameTotalEnemies) X(inGameTotalCollectable)
+    X(currentCoins)                                                                                                    \
+    X(lastMapCoins) X(currentScore) X(lastMapScore) X(bombCount) X(arrowsCount) X(plungerCount) X(epStatueCount)       \
+        X(inGameTotalFoundCoins) X(inGameTotalFoundSecrets) X(inGameTotalFoundKeys) X(inGameTotalOpenedChests)         \
+            X(inGameTotalOpenedCrates) X(inGameTotalKilledEnemies) X(inGameTotalFoundCollectable)                      \
+                X(inGameTotalCollectedCoins) X(inGameTotalSecrets) X(inGameTotalChests) X(inGameTotalCrates)           \
+                    X(inGameTotalEnemies) X(inGameTotalCollectable)
 #define SAVED_BOOLS(X)                                                                                                 \
     X(godModeUsedDetected)                                                                                             \
-    X(hasBomb) X(hasBow) X(hasShield) X(hasLamp) X(hasTorch) X(hasHammer) X(hasEphemeral) X(everlastingSword)          \
-        X(everlastingLamp) X(everlastingHammer) X(everlastingShield)
+    X(hasBomb)                                                                                                         \
+    X(hasBow) X(hasShield) X(hasLamp) X(hasTorch) X(hasHammer) X(hasEphemeral) X(everlastingSword) X(everlastingLamp)  \
+        X(everlastingHammer) X(everlastingShield)
 
 class SaveSlotsTest : public gametest::SceneManagerTest {
 protected:
@@ -144,10 +146,10 @@ TEST_F(SaveSlotsTest, SaveAndLoadCarryTheGameWideFieldsThroughASlot) {
     EXPECT_TRUE(gametest::loggedLine(log, "Loaded"));
 #define CHECK(f) EXPECT_EQ(G::f, saved.f) << #f;
     SAVED_INTS(CHECK)
-    SAVED_BOOLS(CHECK) CHECK(lastLevel) CHECK(hasSword) CHECK(inGameTotalKeys) CHECK(shieldingTime)
-        CHECK(inGameTotalTime)
+    SAVED_BOOLS(CHECK)
+    CHECK(lastLevel) CHECK(hasSword) CHECK(inGameTotalKeys) CHECK(shieldingTime) CHECK(inGameTotalTime)
 #undef CHECK
-            EXPECT_TRUE(G::hasSwordOnLoading);
+        EXPECT_TRUE(G::hasSwordOnLoading);
     EXPECT_EQ(G::lastLevelPlayed, std::optional<std::string>("Map04"));
 }
 

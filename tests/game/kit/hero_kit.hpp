@@ -45,38 +45,38 @@ namespace herokit {
 inline constexpr int slopeLayer = 3;
 
 // The hero animator's parameters, shared by every controller the hero tests build.
-#define HERO_KIT_PARAMETERS \
-    "[" \
-    "{\"name\": \"walking\", \"type\": \"bool\"}," \
-    "{\"name\": \"duck\", \"type\": \"bool\"}," \
-    "{\"name\": \"lookUp\", \"type\": \"bool\"}," \
-    "{\"name\": \"lookDown\", \"type\": \"bool\"}," \
-    "{\"name\": \"landing\", \"type\": \"bool\"}," \
-    "{\"name\": \"landingUp\", \"type\": \"bool\"}," \
-    "{\"name\": \"takingoff\", \"type\": \"bool\"}," \
-    "{\"name\": \"shroomJump\", \"type\": \"bool\"}," \
-    "{\"name\": \"wooble\", \"type\": \"bool\"}," \
-    "{\"name\": \"woobleRev\", \"type\": \"bool\"}," \
-    "{\"name\": \"grabledge\", \"type\": \"bool\"}," \
-    "{\"name\": \"grabclimbing\", \"type\": \"bool\"}," \
-    "{\"name\": \"climbing\", \"type\": \"bool\"}," \
-    "{\"name\": \"climbLiana\", \"type\": \"bool\"}," \
-    "{\"name\": \"attached\", \"type\": \"bool\"}," \
-    "{\"name\": \"swinging\", \"type\": \"bool\"}," \
-    "{\"name\": \"pushgrab\", \"type\": \"bool\"}," \
-    "{\"name\": \"push\", \"type\": \"bool\"}," \
-    "{\"name\": \"pull\", \"type\": \"bool\"}," \
-    "{\"name\": \"shield\", \"type\": \"bool\"}," \
-    "{\"name\": \"swimming\", \"type\": \"bool\"}," \
-    "{\"name\": \"isonhangglider\", \"type\": \"bool\"}," \
-    "{\"name\": \"hanggliderup\", \"type\": \"bool\"}," \
-    "{\"name\": \"hanggliderdown\", \"type\": \"bool\"}," \
-    "{\"name\": \"electrified\", \"type\": \"bool\"}," \
-    "{\"name\": \"die\", \"type\": \"bool\"}," \
-    "{\"name\": \"hit\", \"type\": \"trigger\"}," \
-    "{\"name\": \"jumpHit\", \"type\": \"trigger\"}," \
-    "{\"name\": \"throw\", \"type\": \"trigger\"}," \
-    "{\"name\": \"fallLvlComp\", \"type\": \"trigger\"}" \
+#define HERO_KIT_PARAMETERS                                                                                            \
+    "["                                                                                                                \
+    "{\"name\": \"walking\", \"type\": \"bool\"},"                                                                     \
+    "{\"name\": \"duck\", \"type\": \"bool\"},"                                                                        \
+    "{\"name\": \"lookUp\", \"type\": \"bool\"},"                                                                      \
+    "{\"name\": \"lookDown\", \"type\": \"bool\"},"                                                                    \
+    "{\"name\": \"landing\", \"type\": \"bool\"},"                                                                     \
+    "{\"name\": \"landingUp\", \"type\": \"bool\"},"                                                                   \
+    "{\"name\": \"takingoff\", \"type\": \"bool\"},"                                                                   \
+    "{\"name\": \"shroomJump\", \"type\": \"bool\"},"                                                                  \
+    "{\"name\": \"wooble\", \"type\": \"bool\"},"                                                                      \
+    "{\"name\": \"woobleRev\", \"type\": \"bool\"},"                                                                   \
+    "{\"name\": \"grabledge\", \"type\": \"bool\"},"                                                                   \
+    "{\"name\": \"grabclimbing\", \"type\": \"bool\"},"                                                                \
+    "{\"name\": \"climbing\", \"type\": \"bool\"},"                                                                    \
+    "{\"name\": \"climbLiana\", \"type\": \"bool\"},"                                                                  \
+    "{\"name\": \"attached\", \"type\": \"bool\"},"                                                                    \
+    "{\"name\": \"swinging\", \"type\": \"bool\"},"                                                                    \
+    "{\"name\": \"pushgrab\", \"type\": \"bool\"},"                                                                    \
+    "{\"name\": \"push\", \"type\": \"bool\"},"                                                                        \
+    "{\"name\": \"pull\", \"type\": \"bool\"},"                                                                        \
+    "{\"name\": \"shield\", \"type\": \"bool\"},"                                                                      \
+    "{\"name\": \"swimming\", \"type\": \"bool\"},"                                                                    \
+    "{\"name\": \"isonhangglider\", \"type\": \"bool\"},"                                                              \
+    "{\"name\": \"hanggliderup\", \"type\": \"bool\"},"                                                                \
+    "{\"name\": \"hanggliderdown\", \"type\": \"bool\"},"                                                              \
+    "{\"name\": \"electrified\", \"type\": \"bool\"},"                                                                 \
+    "{\"name\": \"die\", \"type\": \"bool\"},"                                                                         \
+    "{\"name\": \"hit\", \"type\": \"trigger\"},"                                                                      \
+    "{\"name\": \"jumpHit\", \"type\": \"trigger\"},"                                                                  \
+    "{\"name\": \"throw\", \"type\": \"trigger\"},"                                                                    \
+    "{\"name\": \"fallLvlComp\", \"type\": \"trigger\"}"                                                               \
     "]"
 
 inline constexpr const char* heroController = R"({

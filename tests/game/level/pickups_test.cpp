@@ -16,6 +16,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/shape_view.hpp"
 #include "engine/render/sprite_view.hpp"
+#include "game/hero/weapon_controller.hpp"
 #include "game/level/armour_collected.hpp"
 #include "game/level/coin.hpp"
 #include "game/level/coin_arrow.hpp"
@@ -33,7 +34,6 @@
 #include "game/level/weapon_depending.hpp"
 #include "game/level/weapon_spawner_check_point.hpp"
 #include "game/presentation/sound_manager.hpp"
-#include "game/hero/weapon_controller.hpp"
 #include "tests/game/kit/body_kit.hpp"
 
 namespace {
@@ -278,14 +278,22 @@ struct WeaponCase {
 TEST_F(PickupTest, FirstFlagInOrderDecidesWhatTheHeroGets) {
     const std::vector<WeaponCase> cases = {
         {"sword", {&game::WeaponCollected::sword}, {&G::hasSword}, {}},
-        {"sword and bow give the sword only", {&game::WeaponCollected::sword, &game::WeaponCollected::bow},
-         {&G::hasSword}, {&G::hasBow}},
-        {"statue before hammer", {&game::WeaponCollected::hammer, &game::WeaponCollected::epStatue},
-         {&G::hasEphemeral}, {&G::hasHammer}},
-        {"hammer before sword", {&game::WeaponCollected::hammer, &game::WeaponCollected::sword}, {&G::hasHammer},
+        {"sword and bow give the sword only",
+         {&game::WeaponCollected::sword, &game::WeaponCollected::bow},
+         {&G::hasSword},
+         {&G::hasBow}},
+        {"statue before hammer",
+         {&game::WeaponCollected::hammer, &game::WeaponCollected::epStatue},
+         {&G::hasEphemeral},
+         {&G::hasHammer}},
+        {"hammer before sword",
+         {&game::WeaponCollected::hammer, &game::WeaponCollected::sword},
+         {&G::hasHammer},
          {&G::hasSword}},
         {"torch", {&game::WeaponCollected::torch}, {&G::hasTorch}, {}},
-        {"lamp before shield", {&game::WeaponCollected::lamp, &game::WeaponCollected::shield}, {&G::hasLamp},
+        {"lamp before shield",
+         {&game::WeaponCollected::lamp, &game::WeaponCollected::shield},
+         {&G::hasLamp},
          {&G::hasShield}},
         {"book gives no weapon", {&game::WeaponCollected::theBook}, {}, {&G::hasSword, &G::hasBow, &G::hasShield}},
     };
@@ -296,13 +304,16 @@ TEST_F(PickupTest, FirstFlagInOrderDecidesWhatTheHeroGets) {
         G::hasSword = G::hasBow = G::hasEphemeral = G::hasHammer = G::hasTorch = G::hasLamp = G::hasShield = false;
         engine::Object& o = triggerPickup("Pickup");
         auto& w = o.add<game::WeaponCollected>();
-        for (auto flag : c.flags) w.*flag = true;
+        for (auto flag : c.flags)
+            w.*flag = true;
         h.object->setPosition({50, 0, 0});
         runFrames(2);
         h.object->setPosition({0, 0, 0});
         runFrames(2);
-        for (bool* g : c.gains) EXPECT_TRUE(*g);
-        for (bool* g : c.notGained) EXPECT_FALSE(*g);
+        for (bool* g : c.gains)
+            EXPECT_TRUE(*g);
+        for (bool* g : c.notGained)
+            EXPECT_FALSE(*g);
         world().destroy(&o);
         runFrames(1);
     }
