@@ -27,19 +27,44 @@ using game::DataToSave;
 using game::SaveSystem;
 
 // The record fields that carry a game-wide field of the same name.
-#define SAVED_INTS(X)                                                                                                  \
-    X(lives)                                                                                                           \
-    X(currentCoins)                                                                                                    \
-    X(lastMapCoins) X(currentScore) X(lastMapScore) X(bombCount) X(arrowsCount) X(plungerCount) X(epStatueCount)       \
-        X(inGameTotalFoundCoins) X(inGameTotalFoundSecrets) X(inGameTotalFoundKeys) X(inGameTotalOpenedChests)         \
-            X(inGameTotalOpenedCrates) X(inGameTotalKilledEnemies) X(inGameTotalFoundCollectable)                      \
-                X(inGameTotalCollectedCoins) X(inGameTotalSecrets) X(inGameTotalChests) X(inGameTotalCrates)           \
-                    X(inGameTotalEnemies) X(inGameTotalCollectable)
-#define SAVED_BOOLS(X)                                                                                                 \
-    X(godModeUsedDetected)                                                                                             \
-    X(hasBomb)                                                                                                         \
-    X(hasBow) X(hasShield) X(hasLamp) X(hasTorch) X(hasHammer) X(hasEphemeral) X(everlastingSword) X(everlastingLamp)  \
-        X(everlastingHammer) X(everlastingShield)
+// clang-format off
+#define SAVED_INTS(X) \
+    X(lives) \
+    X(currentCoins) \
+    X(lastMapCoins) \
+    X(currentScore) \
+    X(lastMapScore) \
+    X(bombCount) \
+    X(arrowsCount) \
+    X(plungerCount) \
+    X(epStatueCount) \
+    X(inGameTotalFoundCoins) \
+    X(inGameTotalFoundSecrets) \
+    X(inGameTotalFoundKeys) \
+    X(inGameTotalOpenedChests) \
+    X(inGameTotalOpenedCrates) \
+    X(inGameTotalKilledEnemies) \
+    X(inGameTotalFoundCollectable) \
+    X(inGameTotalCollectedCoins) \
+    X(inGameTotalSecrets) \
+    X(inGameTotalChests) \
+    X(inGameTotalCrates) \
+    X(inGameTotalEnemies) \
+    X(inGameTotalCollectable)
+#define SAVED_BOOLS(X) \
+    X(godModeUsedDetected) \
+    X(hasBomb) \
+    X(hasBow) \
+    X(hasShield) \
+    X(hasLamp) \
+    X(hasTorch) \
+    X(hasHammer) \
+    X(hasEphemeral) \
+    X(everlastingSword) \
+    X(everlastingLamp) \
+    X(everlastingHammer) \
+    X(everlastingShield)
+// clang-format on
 
 class SaveSlotsTest : public gametest::SceneManagerTest {
 protected:
@@ -134,8 +159,11 @@ TEST_F(SaveSlotsTest, SaveAndLoadCarryTheGameWideFieldsThroughASlot) {
 
     struct Snapshot {
 #define DECL(f) decltype(G::f) f = G::f;
+        // clang-format off
         SAVED_INTS(DECL)
-        SAVED_BOOLS(DECL) DECL(lastLevel) DECL(hasSword) DECL(inGameTotalKeys) DECL(shieldingTime) DECL(inGameTotalTime)
+        SAVED_BOOLS(DECL)
+        DECL(lastLevel) DECL(hasSword) DECL(inGameTotalKeys) DECL(shieldingTime) DECL(inGameTotalTime)
+        // clang-format on
 #undef DECL
     } saved;
     G::resetToDefaults();
@@ -147,7 +175,9 @@ TEST_F(SaveSlotsTest, SaveAndLoadCarryTheGameWideFieldsThroughASlot) {
 #define CHECK(f) EXPECT_EQ(G::f, saved.f) << #f;
     SAVED_INTS(CHECK)
     SAVED_BOOLS(CHECK)
+    // clang-format off
     CHECK(lastLevel) CHECK(hasSword) CHECK(inGameTotalKeys) CHECK(shieldingTime) CHECK(inGameTotalTime)
+    // clang-format on
 #undef CHECK
         EXPECT_TRUE(G::hasSwordOnLoading);
     EXPECT_EQ(G::lastLevelPlayed, std::optional<std::string>("Map04"));
