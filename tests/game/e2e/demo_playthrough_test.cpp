@@ -14,10 +14,10 @@
 #include "app/play_session.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/text_view.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/flow/save_system.hpp"
-#include "game/hero/player_one_script.hpp"
+#include "game/flow/state/game_manager.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/flow/state/save_system.hpp"
+#include "game/hero/body/player_one_script.hpp"
 
 namespace {
 

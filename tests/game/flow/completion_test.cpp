@@ -11,9 +11,9 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/ui/text_view.hpp"
-#include "game/flow/collectable_item_counts.hpp"
-#include "game/flow/completed_lvl_recount.hpp"
-#include "game/flow/lvl_complete_counter.hpp"
+#include "game/flow/chain/collectable_item_counts.hpp"
+#include "game/flow/chain/completed_lvl_recount.hpp"
+#include "game/flow/chain/lvl_complete_counter.hpp"
 #include "tests/game/kit/game_kit.hpp"
 #include "tests/game/kit/scene_manager_kit.hpp"
 

@@ -9,12 +9,12 @@
 #include "engine/input/input.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/storage/preferences.hpp"
-#include "game/enemies/animals_ai_tree.hpp"
-#include "game/enemies/enemies_damage.hpp"
-#include "game/level/crate.hpp"
-#include "game/level/hidden_map.hpp"
-#include "game/level/key.hpp"
-#include "game/level/platform_hidden.hpp"
+#include "game/enemies/damage/enemies_damage.hpp"
+#include "game/enemies/trees/animals_ai_tree.hpp"
+#include "game/level/crates/crate.hpp"
+#include "game/level/pickups/hidden_map.hpp"
+#include "game/level/pickups/key.hpp"
+#include "game/level/platforms/platform_hidden.hpp"
 #include "tests/game/kit/scene_manager_kit.hpp"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/ui/rect_placement.hpp"
-#include "game/flow/dont_destroy.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/hero/player_one_input_action.hpp"
-#include "game/menus/setting_touch_controls.hpp"
+#include "game/flow/lifetime/dont_destroy.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/controller/player_one_input_action.hpp"
+#include "game/menus/touch/setting_touch_controls.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace {

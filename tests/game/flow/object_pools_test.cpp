@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/generic_object_pool.hpp"
-#include "game/flow/projectile_pools.hpp"
+#include "game/flow/pools/generic_object_pool.hpp"
+#include "game/flow/pools/projectile_pools.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/anim/state_animator.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/one_way_platform.hpp"
-#include "game/flow/projectile_caps.hpp"
-#include "game/hero/player_plunger.hpp"
+#include "game/flow/pools/projectile_caps.hpp"
+#include "game/hero/projectiles/player_plunger.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "engine/storage/binary_record.hpp"
-#include "game/flow/data_to_save.hpp"
-#include "game/flow/lever_slots.hpp"
-#include "game/flow/save_system.hpp"
-#include "game/text/translate.hpp"
+#include "game/flow/chain/lever_slots.hpp"
+#include "game/flow/state/data_to_save.hpp"
+#include "game/flow/state/save_system.hpp"
+#include "game/text/localisation/translate.hpp"
 #include "tests/game/kit/scene_manager_kit.hpp"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/anim/anim_controller.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "game/flow/check_point.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/level/lever.hpp"
+#include "game/flow/checkpoints/check_point.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/level/switches/lever.hpp"
 #include "tests/game/kit/hero_kit.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
-#include "game/level/rotate_effector_plat.hpp"
+#include "game/level/platforms/rotate_effector_plat.hpp"
 #include "tests/game/kit/body_kit.hpp"
 
 namespace {

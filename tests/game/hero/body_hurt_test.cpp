@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
-#include "game/enemies/hurt_weapon.hpp"
-#include "game/hero/player_arrow.hpp"
-#include "game/hero/shield_has_no_effect.hpp"
-#include "game/level/death_line_script.hpp"
+#include "game/enemies/damage/hurt_weapon.hpp"
+#include "game/hero/body/shield_has_no_effect.hpp"
+#include "game/hero/projectiles/player_arrow.hpp"
+#include "game/level/hazards/death_line_script.hpp"
 #include "tests/game/kit/body_kit.hpp"
 
 namespace {

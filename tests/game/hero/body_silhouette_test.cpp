@@ -7,7 +7,7 @@
 #include "engine/camera/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_view.hpp"
-#include "game/hero/silhouette_controller.hpp"
+#include "game/hero/body/silhouette_controller.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace {

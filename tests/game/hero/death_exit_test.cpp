@@ -9,8 +9,8 @@
 
 #include "engine/core/project.hpp"
 #include "engine/render/sprite_view.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/respawn.hpp"
+#include "game/flow/checkpoints/respawn.hpp"
+#include "game/flow/state/game_manager.hpp"
 #include "tests/game/kit/game_kit.hpp"
 #include "tests/game/kit/hero_kit.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/input/action_map.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/player_controls.hpp"
-#include "game/hero/player_one_input_action.hpp"
+#include "game/hero/controller/player_one_input_action.hpp"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "tests/game/kit/hero_kit.hpp"
 
 namespace game {

@@ -8,8 +8,8 @@
 
 #include "engine/input/action_map.hpp"
 #include "engine/input/input_action.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/hero/player_one_input_action.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/controller/player_one_input_action.hpp"
 #include "tests/game/kit/hero_kit.hpp"
 
 namespace game {

@@ -14,10 +14,10 @@
 #include "engine/physics/body.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_view.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/hero/change_quiver.hpp"
-#include "game/hero/players_controller.hpp"
-#include "game/hero/weapon_controller.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/controller/players_controller.hpp"
+#include "game/hero/weapons/change_quiver.hpp"
+#include "game/hero/weapons/weapon_controller.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace {

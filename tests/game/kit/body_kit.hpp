@@ -13,12 +13,12 @@
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_view.hpp"
-#include "game/enemies/hurt_player.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/hero/player_one_script.hpp"
-#include "game/hero/players_controller.hpp"
-#include "game/hero/shield_collider_activator.hpp"
+#include "game/enemies/damage/hurt_player.hpp"
+#include "game/flow/state/game_manager.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/body/player_one_script.hpp"
+#include "game/hero/body/shield_collider_activator.hpp"
+#include "game/hero/controller/players_controller.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace bodykit {

@@ -10,7 +10,7 @@
 #include "engine/data/template.hpp"
 #include "engine/data/template_ref.hpp"
 #include "engine/engine.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 
 namespace game {
 void registerComponents();

@@ -20,10 +20,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image_view.hpp"
 #include "engine/ui/text_view.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/menus/change_icon_night.hpp"
-#include "game/presentation/sound_manager.hpp"
+#include "game/flow/state/game_manager.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/menus/pause/change_icon_night.hpp"
+#include "game/presentation/audio/sound_manager.hpp"
 
 namespace game {
 void registerComponents();

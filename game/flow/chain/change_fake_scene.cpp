@@ -1,0 +1,22 @@
+#include "game/flow/chain/change_fake_scene.hpp"
+
+#include "engine/scene/world.hpp"
+
+namespace game {
+
+void ChangeFakeScene::describe(engine::TypeBuilder<ChangeFakeScene>& t) {
+    t.field("targetSceneName", &ChangeFakeScene::targetSceneName);
+}
+
+void ChangeFakeScene::begin() {
+    // The boot scene always leads to the logo, whatever its data names.
+    targetSceneName = "Logo";
+    startRoutine(LoadTargetScene());
+}
+
+engine::Routine ChangeFakeScene::LoadTargetScene() {
+    co_await engine::waitGame(1);
+    world().load(targetSceneName);
+}
+
+} // namespace game

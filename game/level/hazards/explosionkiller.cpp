@@ -1,0 +1,67 @@
+#include "game/level/hazards/explosionkiller.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/physics.hpp"
+#include "game/enemies/damage/enemies_damage.hpp"
+
+namespace game {
+
+namespace {
+
+// Books the blast on the enemy through its damage entry point once the enemy's health offers one.
+template <class Enemy> void hitEnemy(Enemy& enemy, float damage) {
+    if constexpr (requires { enemy.TakeDamage(static_cast<engine::Object*>(nullptr), damage, true, false); })
+        enemy.TakeDamage(static_cast<engine::Object*>(nullptr), damage, true, false);
+    else
+        (void)enemy, (void)damage;
+}
+
+} // namespace
+
+void Explosionkiller::describe(engine::TypeBuilder<Explosionkiller>& t) {
+    t.field("attackDamage", &Explosionkiller::attackDamage);
+    t.field("ExplosionForceMulti", &Explosionkiller::ExplosionForceMulti);
+    t.field("ExplosionRadius", &Explosionkiller::ExplosionRadius);
+    t.field("offsetY", &Explosionkiller::offsetY);
+    t.method("Explode", &Explosionkiller::Explode);
+    t.method("Destroymyself", &Explosionkiller::Destroymyself);
+}
+
+void Explosionkiller::begin() {
+    callLater("Explode", 0.1);
+}
+
+void Explosionkiller::Explode() {
+    const engine::Vec3 origin = object().position();
+    const engine::Vec2 from{origin.x, origin.y};
+    inExplosionRadius.clear();
+    for (engine::Collider* c : engine::physics().circleAll({origin.x, origin.y + offsetY}, ExplosionRadius))
+        inExplosionRadius.emplace_back(c);
+
+    for (const auto& ref : inExplosionRadius) {
+        // An earlier push or hit may already have removed it.
+        engine::Collider* c = ref.get();
+        if (!c) continue;
+        engine::Object& target = c->object();
+        if (target.tag() == "IgnoreMedibomb") continue;
+
+        if (auto* enemy = target.get<EnemiesDamage>()) hitEnemy(*enemy, attackDamage);
+
+        auto* body = target.get<engine::Body>();
+        if (!body) continue;
+        const engine::Vec3 p = target.position();
+        const engine::Vec2 away = engine::Vec2{p.x, p.y} - from;
+        const float d = away.length();
+        if (!(d > 0)) continue;
+        body->setVelocity({0, 0});
+        float push = ExplosionForceMulti / d;
+        if (target.tag() == "Column") {
+            body->setConstraints(engine::BodyConstraints::None);
+            push *= 50;
+        }
+        body->applyImpulse(away * (push / d));
+    }
+}
+
+} // namespace game

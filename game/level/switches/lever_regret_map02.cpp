@@ -1,0 +1,21 @@
+#include "game/level/switches/lever_regret_map02.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/scene/world.hpp"
+
+namespace game {
+
+void leverRegretMap02::describe(engine::TypeBuilder<leverRegretMap02>& t) {
+    t.method("ChangePos", &leverRegretMap02::ChangePos);
+}
+
+void leverRegretMap02::ChangePos() {
+    giantRocks.clear();
+    for (GiantRock* rock : world().findAll<GiantRock>())
+        giantRocks.emplace_back(rock);
+    for (const engine::Ref<GiantRock>& rock : giantRocks)
+        if (auto* body = rock->get<engine::Body>()) body->setConstraints(engine::BodyConstraints::None);
+}
+
+} // namespace game
