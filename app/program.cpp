@@ -5,7 +5,8 @@
 #include <string>
 
 #include "app/options.hpp"
-#include "app/play_session.hpp"
+#include "app/session/play_session.hpp"
+#include "engine/app/application.hpp"
 
 namespace {
 bool quietTrace = false;

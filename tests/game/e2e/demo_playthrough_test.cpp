@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/play_session.hpp"
+#include "app/session/play_session.hpp"
+#include "engine/app/application.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/flow/state/game_manager.hpp"
@@ -86,25 +87,10 @@ std::unique_ptr<PlayRecord> play() {
         ADD_FAILURE() << error;
         return run;
     }
-    static const char* texts[] = {"TxtKeys",
-                                  "TxtTotalKeys",
-                                  "TxtCoins",
-                                  "TxtSecret",
-                                  "TxtTotalSecret",
-                                  "TxtChests",
-                                  "TxtTotalChests",
-                                  "TxtCrates",
-                                  "TxtTotalCrates",
-                                  "TxtEnemyDeaths",
-                                  "TxtTotalEnemyDeaths",
-                                  "TxtCollectables",
-                                  "TxtTotalCollectables",
-                                  "TxtTime",
-                                  "TxtScore"};
     for (int i = 0; i < kDemoFrames; ++i) {
         play.frame();
         if (play.world().activeScene().name != "CompleteLevel") continue;
-        for (const char* name : texts)
+        for (const char* name : app::PlaySession::completionTexts)
             if (engine::Object* o = play.world().findByName(name))
                 if (auto* t = o->get<engine::TextView>()) r.completion[name] = t->text();
     }

@@ -1,9 +1,7 @@
-#pragma once
-// One play of the game from the shipped data, frame by frame, with a trace of what happens in plain
-// words: the game's own log lines, and lines the session derives from the state it can see (scene loads,
-// the hero's body appearing, hurt, health, lives, deaths, lit fire bowls, the exit, the completion
-// screen's figures, the game-wide totals, the autosave). The program prints the trace; the end-to-end
-// test runs the same session and reads it. Header-only, so that the test builds it without the program.
+// The session's workings: it builds the application, runs its frames and derives the trace lines from the
+// state it can see after each frame.
+#include "app/session/play_session.hpp"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -32,44 +30,24 @@ void registerComponents();
 
 namespace app {
 
-struct SessionSettings {
-    std::filesystem::path dataDir;                // shipped data
-    std::optional<std::filesystem::path> saveDir; // preferences and save slots; none: the user's folder
-    std::optional<std::string> scene;             // none: the first scene of the build list
-    std::optional<std::filesystem::path> input;   // scripted input
-    bool easy = false;                            // easy mode from the start, as the hub's easy door sets it
-    int slot = 1;                                 // the save slot a run started in a map plays in
-    uint64_t seed = 0;
-};
-
-// One line of the trace: the frame it happened in, its kind ("scene", "hero", "log", "warning",
-// "error", ...) and its text.
-struct TraceLine {
-    uint64_t frame = 0;
-    std::string kind;
-    std::string text;
-};
-
-class PlaySession {
+class PlaySession::Impl {
 public:
-    using Sink = std::function<void(const TraceLine&)>;
-
-    PlaySession(SessionSettings settings, Sink sink) : settings_(std::move(settings)), sink_(std::move(sink)) {}
-    ~PlaySession() {
+    Impl(SessionSettings settings, Sink sink) : settings_(std::move(settings)), sink_(std::move(sink)) {}
+    ~Impl() {
         if (current_ == this) {
             engine::log::setSink(nullptr);
             current_ = nullptr;
         }
         app_.reset();
     }
-    PlaySession(const PlaySession&) = delete;
-    PlaySession& operator=(const PlaySession&) = delete;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
 
     // Builds the application, queues the input script and loads the first scene; false with `error` set
     // when the script or the scene cannot be had.
     bool start(std::string& error) {
         current_ = this;
-        engine::log::setSink(&PlaySession::logLine);
+        engine::log::setSink(&Impl::logLine);
         static const bool registered = (game::registerComponents(), true);
         (void)registered;
 
@@ -111,24 +89,6 @@ public:
 private:
     using G = game::GlobalVarsInGame;
 
-    // The figures of the completion screen: found numbers, totals, time and score, by text name.
-    static constexpr const char* completionTexts[] = {"TxtKeys",
-                                                      "TxtTotalKeys",
-                                                      "TxtCoins",
-                                                      "TxtSecret",
-                                                      "TxtTotalSecret",
-                                                      "TxtChests",
-                                                      "TxtTotalChests",
-                                                      "TxtCrates",
-                                                      "TxtTotalCrates",
-                                                      "TxtEnemyDeaths",
-                                                      "TxtTotalEnemyDeaths",
-                                                      "TxtCollectables",
-                                                      "TxtTotalCollectables",
-                                                      "TxtTime",
-                                                      "TxtScore"};
-    static constexpr size_t completionCount = std::size(completionTexts);
-
     // The game-wide totals the completion screen books, in the order they are traced.
     struct Totals {
         float time = 0;
@@ -145,7 +105,7 @@ private:
     };
 
     static void logLine(engine::LogLevel level, std::string_view text) {
-        PlaySession* s = current_;
+        Impl* s = current_;
         if (!s) return;
         const char* kind = level == engine::LogLevel::Error     ? "error"
                            : level == engine::LogLevel::Warning ? "warning"
@@ -349,7 +309,7 @@ private:
     Sink sink_;
     std::unique_ptr<engine::Application> app_;
     uint64_t frame_ = 0;
-    static inline PlaySession* current_ = nullptr;
+    static inline Impl* current_ = nullptr;
 
     std::string scene_;
     engine::Ref<game::GameManager> manager_;
@@ -374,5 +334,25 @@ private:
     std::array<engine::Ref<engine::TextView>, completionCount> texts_{};
     std::array<std::string, completionCount> shown_{};
 };
+
+PlaySession::PlaySession(SessionSettings settings, Sink sink)
+    : impl_(std::make_unique<Impl>(std::move(settings), std::move(sink))) {}
+PlaySession::~PlaySession() = default;
+
+bool PlaySession::start(std::string& error) {
+    return impl_->start(error);
+}
+void PlaySession::frame() {
+    impl_->frame();
+}
+uint64_t PlaySession::frameCount() const {
+    return impl_->frameCount();
+}
+engine::Application& PlaySession::app() {
+    return impl_->app();
+}
+engine::World& PlaySession::world() {
+    return impl_->world();
+}
 
 } // namespace app
