@@ -1,4 +1,6 @@
 // Registers every game component type with the scene loader.
+#include "game/components.hpp"
+
 #include "engine/anim/state_hook.hpp"
 #include "engine/core/type_registry.hpp"
 #include "game/flow/chain/adapt_conversation.hpp"

@@ -18,15 +18,12 @@
 #include "engine/input/input.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
+#include "game/components.hpp"
 #include "game/flow/chain/end_map.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
-
-namespace game {
-void registerComponents();
-}
 
 namespace app {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The hero's input configuration "PlayerOneInputAction": two action maps with the same action names
 // (phones, gamepads and keyboards; and a keyboard layout for the browser build) and the control scheme
-// "touch gamepad keyboard", built from its stored text, with a typed view per map.
+// "touch gamepad keyboard", built from its stored text, with a typed view per map. The stored text is
+// compiled in from data/resources/Input/PlayerOneInputAction.json at build time.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,56 +14,44 @@
 #include "engine/input/input_action.hpp"
 #include "engine/input/input_set.hpp"
 
+// The actions of the two maps, in the maps' order, as X(name). The browser layout has the first nine;
+// the map for phones, gamepads and keyboards has those and four more.
+#define PLAYER_ONE_WEB_ACTIONS(X)                                                                                      \
+    X(Movements) X(Jump) X(Hit) X(MenuSettings) X(Run) X(ContinuePauseMenu) X(PopUp) X(Shield) X(MenuItems)
+#define PLAYER_ONE_TOUCH_ACTIONS(X)                                                                                    \
+    PLAYER_ONE_WEB_ACTIONS(X) X(NextWeapon) X(PreviousWeapon) X(SwordShortCut) X(RightStick)
+
+// What the lists declare: a callback per action, a view's getter per action, a member per action.
+#define PLAYER_ONE_CALLBACK(action) virtual void On##action(const engine::ActionEvent& context) = 0;
+#define PLAYER_ONE_TOUCH_GETTER(action)                                                                                \
+    engine::InputAction* action() const {                                                                              \
+        return m_Wrapper->m_PlayerActionMapTouch_##action;                                                             \
+    }
+#define PLAYER_ONE_WEB_GETTER(action)                                                                                  \
+    engine::InputAction* action() const {                                                                              \
+        return m_Wrapper->m_PlayerActionMapTouchWebGL_##action;                                                        \
+    }
+#define PLAYER_ONE_TOUCH_MEMBER(action) engine::InputAction* m_PlayerActionMapTouch_##action = nullptr;
+#define PLAYER_ONE_WEB_MEMBER(action) engine::InputAction* m_PlayerActionMapTouchWebGL_##action = nullptr;
+
 namespace game {
 
 class PlayerOneInputAction {
 public:
     struct IPlayerActionMapTouchActions {
         virtual ~IPlayerActionMapTouchActions() = default;
-        virtual void OnMovements(const engine::ActionEvent& context) = 0;
-        virtual void OnJump(const engine::ActionEvent& context) = 0;
-        virtual void OnHit(const engine::ActionEvent& context) = 0;
-        virtual void OnMenuSettings(const engine::ActionEvent& context) = 0;
-        virtual void OnRun(const engine::ActionEvent& context) = 0;
-        virtual void OnContinuePauseMenu(const engine::ActionEvent& context) = 0;
-        virtual void OnPopUp(const engine::ActionEvent& context) = 0;
-        virtual void OnShield(const engine::ActionEvent& context) = 0;
-        virtual void OnMenuItems(const engine::ActionEvent& context) = 0;
-        virtual void OnNextWeapon(const engine::ActionEvent& context) = 0;
-        virtual void OnPreviousWeapon(const engine::ActionEvent& context) = 0;
-        virtual void OnSwordShortCut(const engine::ActionEvent& context) = 0;
-        virtual void OnRightStick(const engine::ActionEvent& context) = 0;
+        PLAYER_ONE_TOUCH_ACTIONS(PLAYER_ONE_CALLBACK)
     };
     struct IPlayerActionMapTouchWebGLActions {
         virtual ~IPlayerActionMapTouchWebGLActions() = default;
-        virtual void OnMovements(const engine::ActionEvent& context) = 0;
-        virtual void OnJump(const engine::ActionEvent& context) = 0;
-        virtual void OnHit(const engine::ActionEvent& context) = 0;
-        virtual void OnMenuSettings(const engine::ActionEvent& context) = 0;
-        virtual void OnRun(const engine::ActionEvent& context) = 0;
-        virtual void OnContinuePauseMenu(const engine::ActionEvent& context) = 0;
-        virtual void OnPopUp(const engine::ActionEvent& context) = 0;
-        virtual void OnShield(const engine::ActionEvent& context) = 0;
-        virtual void OnMenuItems(const engine::ActionEvent& context) = 0;
+        PLAYER_ONE_WEB_ACTIONS(PLAYER_ONE_CALLBACK)
     };
 
     // A light view over "PlayerActionMapTouch".
     class PlayerActionMapTouchActions {
     public:
         explicit PlayerActionMapTouchActions(PlayerOneInputAction& wrapper) : m_Wrapper(&wrapper) {}
-        engine::InputAction* Movements() const { return m_Wrapper->m_PlayerActionMapTouch_Movements; }
-        engine::InputAction* Jump() const { return m_Wrapper->m_PlayerActionMapTouch_Jump; }
-        engine::InputAction* Hit() const { return m_Wrapper->m_PlayerActionMapTouch_Hit; }
-        engine::InputAction* MenuSettings() const { return m_Wrapper->m_PlayerActionMapTouch_MenuSettings; }
-        engine::InputAction* Run() const { return m_Wrapper->m_PlayerActionMapTouch_Run; }
-        engine::InputAction* ContinuePauseMenu() const { return m_Wrapper->m_PlayerActionMapTouch_ContinuePauseMenu; }
-        engine::InputAction* PopUp() const { return m_Wrapper->m_PlayerActionMapTouch_PopUp; }
-        engine::InputAction* Shield() const { return m_Wrapper->m_PlayerActionMapTouch_Shield; }
-        engine::InputAction* MenuItems() const { return m_Wrapper->m_PlayerActionMapTouch_MenuItems; }
-        engine::InputAction* NextWeapon() const { return m_Wrapper->m_PlayerActionMapTouch_NextWeapon; }
-        engine::InputAction* PreviousWeapon() const { return m_Wrapper->m_PlayerActionMapTouch_PreviousWeapon; }
-        engine::InputAction* SwordShortCut() const { return m_Wrapper->m_PlayerActionMapTouch_SwordShortCut; }
-        engine::InputAction* RightStick() const { return m_Wrapper->m_PlayerActionMapTouch_RightStick; }
+        PLAYER_ONE_TOUCH_ACTIONS(PLAYER_ONE_TOUCH_GETTER)
         engine::ActionMap* Get() const { return m_Wrapper->m_PlayerActionMapTouch; }
         void Enable();
         void Disable();
@@ -80,17 +69,7 @@ public:
     class PlayerActionMapTouchWebGLActions {
     public:
         explicit PlayerActionMapTouchWebGLActions(PlayerOneInputAction& wrapper) : m_Wrapper(&wrapper) {}
-        engine::InputAction* Movements() const { return m_Wrapper->m_PlayerActionMapTouchWebGL_Movements; }
-        engine::InputAction* Jump() const { return m_Wrapper->m_PlayerActionMapTouchWebGL_Jump; }
-        engine::InputAction* Hit() const { return m_Wrapper->m_PlayerActionMapTouchWebGL_Hit; }
-        engine::InputAction* MenuSettings() const { return m_Wrapper->m_PlayerActionMapTouchWebGL_MenuSettings; }
-        engine::InputAction* Run() const { return m_Wrapper->m_PlayerActionMapTouchWebGL_Run; }
-        engine::InputAction* ContinuePauseMenu() const {
-            return m_Wrapper->m_PlayerActionMapTouchWebGL_ContinuePauseMenu;
-        }
-        engine::InputAction* PopUp() const { return m_Wrapper->m_PlayerActionMapTouchWebGL_PopUp; }
-        engine::InputAction* Shield() const { return m_Wrapper->m_PlayerActionMapTouchWebGL_Shield; }
-        engine::InputAction* MenuItems() const { return m_Wrapper->m_PlayerActionMapTouchWebGL_MenuItems; }
+        PLAYER_ONE_WEB_ACTIONS(PLAYER_ONE_WEB_GETTER)
         engine::ActionMap* Get() const { return m_Wrapper->m_PlayerActionMapTouchWebGL; }
         void Enable();
         void Disable();
@@ -148,32 +127,12 @@ public:
     // "PlayerActionMapTouch".
     engine::ActionMap* m_PlayerActionMapTouch = nullptr;
     std::vector<IPlayerActionMapTouchActions*> m_PlayerActionMapTouchActionsCallbackInterfaces;
-    engine::InputAction* m_PlayerActionMapTouch_Movements = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_Jump = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_Hit = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_MenuSettings = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_Run = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_ContinuePauseMenu = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_PopUp = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_Shield = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_MenuItems = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_NextWeapon = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_PreviousWeapon = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_SwordShortCut = nullptr;
-    engine::InputAction* m_PlayerActionMapTouch_RightStick = nullptr;
+    PLAYER_ONE_TOUCH_ACTIONS(PLAYER_ONE_TOUCH_MEMBER)
 
     // "PlayerActionMapTouchWebGL".
     engine::ActionMap* m_PlayerActionMapTouchWebGL = nullptr;
     std::vector<IPlayerActionMapTouchWebGLActions*> m_PlayerActionMapTouchWebGLActionsCallbackInterfaces;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_Movements = nullptr;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_Jump = nullptr;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_Hit = nullptr;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_MenuSettings = nullptr;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_Run = nullptr;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_ContinuePauseMenu = nullptr;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_PopUp = nullptr;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_Shield = nullptr;
-    engine::InputAction* m_PlayerActionMapTouchWebGL_MenuItems = nullptr;
+    PLAYER_ONE_WEB_ACTIONS(PLAYER_ONE_WEB_MEMBER)
 
 private:
     void Build(std::string_view configurationText);
@@ -185,3 +144,9 @@ private:
 };
 
 } // namespace game
+
+#undef PLAYER_ONE_CALLBACK
+#undef PLAYER_ONE_TOUCH_GETTER
+#undef PLAYER_ONE_WEB_GETTER
+#undef PLAYER_ONE_TOUCH_MEMBER
+#undef PLAYER_ONE_WEB_MEMBER

@@ -112,31 +112,9 @@ void PlayersController::OnSceneLoaded(const engine::SceneInfo& loaded) {
     PrepareInput();
 
     if (auto holder = world().findFirst<PlayersControllerSerializeFields>()) {
-        itemsMenuCanvas = holder->itemsMenuCanvas;
-        radialItemsMenuCanvas = holder->radialItemsMenuCanvas;
-        itemMenuTimeToShow = holder->itemMenuTimeToShow;
-        trueDeadSkull = holder->trueDeadSkull;
-        deadBubbles = holder->deadBubbles;
-        skipping = holder->skipping;
-        SkippingBarFill = holder->SkippingBarFill;
-        skipIntroTimerLimit = holder->skipIntroTimerLimit;
-        bowAttackAnimator = holder->bowAttackAnimator;
-        bowAttackAnimatorNude = holder->bowAttackAnimatorNude;
-        bowHit = holder->bowHit;
-        bowHitWalking = holder->bowHitWalking;
-        dust = holder->dust;
-        dustBubles = holder->dustBubles;
-        electroSmoke = holder->electroSmoke;
-        noFriction = holder->noFriction;
-        fullFriction = holder->fullFriction;
-        impact1 = holder->impact1;
-        impact2 = holder->impact2;
-        impact3 = holder->impact3;
-        fallingSword = holder->fallingSword;
-        fallingBow = holder->fallingBow;
-        fallingTorch = holder->fallingTorch;
-        fallingHammer = holder->fallingHammer;
-        fallingShield = holder->fallingShield;
+#define PLAYERS_CONTROLLER_COPY_FIELD(type, name) name = holder->name;
+        PLAYERS_CONTROLLER_SCENE_FIELDS(PLAYERS_CONTROLLER_COPY_FIELD)
+#undef PLAYERS_CONTROLLER_COPY_FIELD
     } else {
         engine::log::warning("PlayersControllerSerializeFields not found in scene " + loaded.name);
     }

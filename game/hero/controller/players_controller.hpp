@@ -28,6 +28,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image_view.hpp"
+#include "game/hero/controller/players_controller_serialize_fields.hpp"
 
 namespace game {
 
@@ -90,31 +91,7 @@ public:
     static constexpr float stuckTime = 1;
 
     // --- Copied from the scene's PlayersControllerSerializeFields on every load ---
-    engine::Ref<engine::Canvas> itemsMenuCanvas;
-    engine::Ref<engine::Canvas> radialItemsMenuCanvas;
-    float itemMenuTimeToShow = 0;
-    engine::TemplateRef trueDeadSkull;
-    engine::TemplateRef deadBubbles;
-    engine::Ref<engine::Object> skipping;
-    engine::Ref<engine::ImageView> SkippingBarFill;
-    float skipIntroTimerLimit = 0;
-    std::shared_ptr<engine::AnimController> bowAttackAnimator;
-    std::shared_ptr<engine::AnimController> bowAttackAnimatorNude;
-    std::string bowHit;
-    std::string bowHitWalking;
-    engine::TemplateRef dust;
-    engine::TemplateRef dustBubles;
-    engine::TemplateRef electroSmoke;
-    std::shared_ptr<engine::PhysicsMaterial> noFriction;
-    std::shared_ptr<engine::PhysicsMaterial> fullFriction;
-    engine::TemplateRef impact1;
-    engine::TemplateRef impact2;
-    engine::TemplateRef impact3;
-    engine::TemplateRef fallingSword;
-    engine::TemplateRef fallingBow;
-    engine::TemplateRef fallingTorch;
-    engine::TemplateRef fallingHammer;
-    engine::TemplateRef fallingShield;
+    PLAYERS_CONTROLLER_SCENE_FIELDS(PLAYERS_CONTROLLER_DECLARE_FIELD)
 
     // --- Input state ---
     engine::Ref<engine::PlayerControls> playerInput;

@@ -4,13 +4,50 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/anim_controller.hpp"
 #include "engine/core/component.hpp"
-#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/data/template_ref.hpp"
-#include "engine/physics/physics_material.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/image_view.hpp"
+
+namespace engine {
+class AnimController;
+class Canvas;
+class ImageView;
+class Object;
+class PhysicsMaterial;
+} // namespace engine
+
+// The one list of the scene-set fields the controller copies from the holder on every load, as
+// X(type, name): it declares the members of both classes, binds the holder's fields and makes the copy.
+// The clip names bowHit and bowHitWalking name the bow shot, standing and walking.
+#define PLAYERS_CONTROLLER_SCENE_FIELDS(X)                                                                             \
+    X(engine::Ref<engine::Canvas>, itemsMenuCanvas)                                                                    \
+    X(engine::Ref<engine::Canvas>, radialItemsMenuCanvas)                                                              \
+    X(float, itemMenuTimeToShow)                                                                                       \
+    X(engine::TemplateRef, trueDeadSkull)                                                                              \
+    X(engine::TemplateRef, deadBubbles)                                                                                \
+    X(engine::Ref<engine::Object>, skipping)                                                                           \
+    X(engine::Ref<engine::ImageView>, SkippingBarFill)                                                                 \
+    X(float, skipIntroTimerLimit)                                                                                      \
+    X(std::shared_ptr<engine::AnimController>, bowAttackAnimator)                                                      \
+    X(std::shared_ptr<engine::AnimController>, bowAttackAnimatorNude)                                                  \
+    X(std::string, bowHit)                                                                                             \
+    X(std::string, bowHitWalking)                                                                                      \
+    X(engine::TemplateRef, dust)                                                                                       \
+    X(engine::TemplateRef, dustBubles)                                                                                 \
+    X(engine::TemplateRef, electroSmoke)                                                                               \
+    X(std::shared_ptr<engine::PhysicsMaterial>, noFriction)                                                            \
+    X(std::shared_ptr<engine::PhysicsMaterial>, fullFriction)                                                          \
+    X(engine::TemplateRef, impact1)                                                                                    \
+    X(engine::TemplateRef, impact2)                                                                                    \
+    X(engine::TemplateRef, impact3)                                                                                    \
+    X(engine::TemplateRef, fallingSword)                                                                               \
+    X(engine::TemplateRef, fallingBow)                                                                                 \
+    X(engine::TemplateRef, fallingTorch)                                                                               \
+    X(engine::TemplateRef, fallingHammer)                                                                              \
+    X(engine::TemplateRef, fallingShield)
+
+// Declares one field of the list, value-initialised.
+#define PLAYERS_CONTROLLER_DECLARE_FIELD(type, name) type name{};
 
 namespace game {
 
@@ -18,34 +55,9 @@ class PlayersControllerSerializeFields : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<PlayersControllerSerializeFields>& t);
 
-    engine::Ref<engine::Canvas> itemsMenuCanvas;
-    engine::Ref<engine::Canvas> radialItemsMenuCanvas;
-    float itemMenuTimeToShow = 0;
-    engine::TemplateRef trueDeadSkull;
-    engine::TemplateRef deadBubbles;
-    engine::Ref<engine::Object> skipping;
-    engine::Ref<engine::ImageView> SkippingBarFill;
-    float skipIntroTimerLimit = 0;
-    std::shared_ptr<engine::AnimController> bowAttackAnimator;
-    std::shared_ptr<engine::AnimController> bowAttackAnimatorNude;
-    // Clip names of the bow shot, standing and walking.
-    std::string bowHit;
-    std::string bowHitWalking;
-    engine::TemplateRef dust;
-    engine::TemplateRef dustBubles;
-    engine::TemplateRef electroSmoke;
-    std::shared_ptr<engine::PhysicsMaterial> noFriction;
-    std::shared_ptr<engine::PhysicsMaterial> fullFriction;
-    engine::TemplateRef impact1;
-    engine::TemplateRef impact2;
-    engine::TemplateRef impact3;
-    // Never copied by the controller.
+    PLAYERS_CONTROLLER_SCENE_FIELDS(PLAYERS_CONTROLLER_DECLARE_FIELD)
+    // Set by the scene, never copied by the controller.
     engine::TemplateRef bubblesFx;
-    engine::TemplateRef fallingSword;
-    engine::TemplateRef fallingBow;
-    engine::TemplateRef fallingTorch;
-    engine::TemplateRef fallingHammer;
-    engine::TemplateRef fallingShield;
 };
 
 } // namespace game

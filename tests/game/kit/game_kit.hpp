@@ -10,11 +10,8 @@
 #include "engine/data/template.hpp"
 #include "engine/data/template_ref.hpp"
 #include "engine/engine.hpp"
+#include "game/components.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
-
-namespace game {
-void registerComponents();
-}
 
 namespace gamekit {
 

@@ -27,16 +27,13 @@
 #include "engine/physics/hinge.hpp"
 #include "engine/physics/one_way_platform.hpp"
 #include "engine/physics/physics_material.hpp"
+#include "game/components.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/hero/controller/players_controller_serialize_fields.hpp"
 #include "game/level/platforms/rotate_effector_plat.hpp"
 #include "game/menus/touch/floating_joy_stick.hpp"
-
-namespace game {
-void registerComponents();
-}
 
 namespace herokit {
 

@@ -20,14 +20,11 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image_view.hpp"
 #include "engine/ui/text_view.hpp"
+#include "game/components.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/menus/pause/change_icon_night.hpp"
 #include "game/presentation/audio/sound_manager.hpp"
-
-namespace game {
-void registerComponents();
-}
 
 namespace gametest {
 
