@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -206,9 +207,8 @@ private:
 
         SceneBlueprint::Node node;
         node.name = nameIt->get<std::string>();
-        int same = 0;
-        for (int s : siblings)
-            if (out_.nodes_[static_cast<size_t>(s)].name == node.name) ++same;
+        // How many earlier siblings share the name, counted as they come so wide levels stay linear.
+        int same = siblingNames_[std::to_string(parent) + '\0' + node.name]++;
         node.label = where + node.name + (same > 0 ? "#" + std::to_string(same) : "");
         node.parent = parent;
         const std::string label = node.label;
@@ -343,6 +343,7 @@ private:
     Resources resources_;
     std::vector<Pending> pending_;
     std::map<std::string, int> ids_;
+    std::unordered_map<std::string, int> siblingNames_; // "<parent>\0<name>" -> siblings so far
 };
 
 SceneBlueprint SceneBlueprint::compile(const nlohmann::json& doc, Kind kind, const std::string& file,

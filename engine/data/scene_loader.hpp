@@ -18,7 +18,8 @@ public:
     bool load(World& world, const std::string& name) const;
     // Makes this the world's scene source.
     void install(World& world) const;
-    // Builds a scene file's objects staged and returns its roots; throws LoadError.
+    // Builds a scene file's objects staged and returns its roots; throws LoadError. The file is read and
+    // checked once per process and its blueprint kept (compiled again when the file changes).
     static std::vector<Object*> buildFile(World& world, const std::filesystem::path& file,
                                           const std::filesystem::path& dataRoot, const std::string& label);
 

@@ -543,6 +543,10 @@ void World::destroyTrees(const std::vector<Object*>& roots) {
         if (r->parent_) std::erase(r->parent_->children_, r);
         r->parent_ = nullptr;
     }
+    if (subtree.size() >= bulkRemovalSize) {
+        removeInBulk(subtree);
+        return;
+    }
     for (Object* o : subtree) {
         for (auto& c : o->components_) {
             stopRoutinesOf(*c);
@@ -557,6 +561,84 @@ void World::destroyTrees(const std::vector<Object*>& roots) {
         o->children_.clear();
     for (Object* o : subtree)
         removeObjectStorage(*o);
+}
+
+// The same removal as above for a large set of objects (a scene teardown): every list is filtered once
+// instead of erasing object by object, so the cost stays linear in the size of the world. The objects'
+// components are already marked destroyed.
+void World::removeInBulk(const std::vector<Object*>& subtree) {
+    std::vector<const Component*> dying;
+    std::vector<Registry*> registries;
+    for (Object* o : subtree)
+        for (auto& c : o->components_) {
+            dying.push_back(c.get());
+            for (Registry* r : membership(*c).registries)
+                if (std::find(registries.begin(), registries.end(), r) == registries.end()) registries.push_back(r);
+        }
+    std::sort(dying.begin(), dying.end());
+    auto isDying = [&](const Component* c) { return std::binary_search(dying.begin(), dying.end(), c); };
+
+    // Routines and calls of the components stop as they would one by one, in list order.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto s = routines_[i];
+        if (!s->done && isDying(s->ownerRaw)) stopRoutine(RoutineHandle(s));
+    }
+    for (PendingCall& c : calls_)
+        if (!c.cancelled && isDying(c.targetRaw)) c.cancelled = true;
+
+    auto destroyed = [](const Component* c) { return c->destroyed_; };
+    for (Registry* r : registries)
+        std::erase_if(r->items, destroyed);
+    std::erase_if(components_, destroyed);
+    std::erase_if(incoming_, destroyed);
+    std::erase_if(pendingBegin_, destroyed);
+
+    // Objects by serial, with their place in the subtree (the order they are freed in).
+    std::vector<std::pair<uint64_t, size_t>> serials;
+    serials.reserve(subtree.size());
+    for (size_t i = 0; i < subtree.size(); ++i)
+        serials.emplace_back(subtree[i]->id(), i);
+    std::sort(serials.begin(), serials.end());
+    auto placeOf = [&](const Object* o) -> std::optional<size_t> {
+        auto it = std::lower_bound(serials.begin(), serials.end(), std::make_pair(o->id(), size_t{0}));
+        if (it == serials.end() || it->first != o->id() || subtree[it->second] != o) return std::nullopt;
+        return it->second;
+    };
+    auto gone = [&](const Object* o) { return placeOf(o).has_value(); };
+
+    std::vector<std::vector<Object*>*> nameLists;
+    std::vector<std::vector<Object*>*> tagLists;
+    for (Object* o : subtree) {
+        for (auto& c : o->components_)
+            c->invalidateRefs();
+        if (auto it = byName_.find(o->name_); it != byName_.end())
+            if (std::find(nameLists.begin(), nameLists.end(), &it->second) == nameLists.end())
+                nameLists.push_back(&it->second);
+        if (o->tag_ != "Untagged")
+            if (auto it = byTag_.find(o->tag_); it != byTag_.end())
+                if (std::find(tagLists.begin(), tagLists.end(), &it->second) == tagLists.end())
+                    tagLists.push_back(&it->second);
+        o->invalidateRefs();
+    }
+    for (auto* list : nameLists)
+        std::erase_if(*list, gone);
+    for (auto* list : tagLists)
+        std::erase_if(*list, gone);
+    for (Object* o : subtree)
+        o->children_.clear();
+
+    // Storage: the survivors keep their order; the removed objects are freed afterwards, in subtree order.
+    std::vector<std::unique_ptr<Object>> freed(subtree.size());
+    size_t kept = 0;
+    for (auto& slot : objects_) {
+        if (auto place = placeOf(slot.get()))
+            freed[*place] = std::move(slot);
+        else if (&objects_[kept++] != &slot)
+            objects_[kept - 1] = std::move(slot);
+    }
+    objects_.resize(kept);
+    for (auto& o : freed)
+        o.reset();
 }
 
 void World::removeObjectStorage(Object& o) {

@@ -201,6 +201,9 @@ private:
     void destroyNow(Object& o);
     void destroyTrees(const std::vector<Object*>& roots);
     void destroyComponentNow(Component& c);
+    // From this many objects on, a teardown filters each list once instead of erasing one by one.
+    static constexpr size_t bulkRemovalSize = 64;
+    void removeInBulk(const std::vector<Object*>& subtree);
     void removeObjectStorage(Object& o);
     void resume(RoutineState& s);
     void resumeWhere(bool (*due)(const RoutineState&, const World&));
