@@ -15,6 +15,8 @@
 #include "engine/core/project.hpp"
 #include "engine/data/json_values.hpp"
 #include "engine/data/resources.hpp"
+#include "engine/data/template.hpp"
+#include "engine/data/template_library.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -87,8 +89,11 @@ public:
             for (const auto& r : *roots)
                 readObject(r, -1);
         }
-        for (const Pending& p : pending_)
+        for (const Pending& p : pending_) {
+            scope_ = p.scope;
             compileFields(p);
+        }
+        scope_ = 0;
     }
 
     // --- CompileContext ---
@@ -105,8 +110,9 @@ public:
         }
         if (auto it = ref.find("id"); it != ref.end()) {
             if (!it->is_string()) throw FieldValueError("wrong type: \"id\" must be a string");
-            auto found = ids_.find(it->get<std::string>());
-            if (found == ids_.end())
+            const auto& ids = scopes_[scope_].ids;
+            auto found = ids.find(it->get<std::string>());
+            if (found == ids.end())
                 throw FieldValueError("dangling reference: no object with id '" + it->get<std::string>() + "'");
             return found->second;
         }
@@ -115,7 +121,10 @@ public:
 
     int resolvePath(std::string_view path) override {
         if (path.empty()) throw FieldValueError("dangling reference: empty path");
-        const std::vector<int>* candidates = &out_.roots_;
+        // In a placed template, the first part names the template's root as the template file calls it.
+        const Scope& scope = scopes_[scope_];
+        const std::vector<int> placedRoot{scope.root};
+        const std::vector<int>* candidates = scope.root < 0 ? &out_.roots_ : &placedRoot;
         int node = -1;
         size_t start = 0;
         while (start <= path.size()) {
@@ -133,7 +142,8 @@ public:
             }
             int found = -1;
             for (int c : *candidates)
-                if (out_.nodes_[static_cast<size_t>(c)].name == part && k-- == 0) {
+                if ((candidates == &placedRoot ? scope.rootName : out_.nodes_[static_cast<size_t>(c)].name) == part &&
+                    k-- == 0) {
                     found = c;
                     break;
                 }
@@ -176,6 +186,15 @@ private:
         int node;
         int component;
         const nlohmann::json* fields;
+        int scope = 0;                        // where its references resolve
+        const nlohmann::json* skip = nullptr; // fields a placement sets instead
+    };
+    // Names in references resolve per file: the scene's own objects, or one placed template's.
+    struct Scope {
+        int root = -1; // the placed template's root node; -1: the file's roots
+        std::string rootName;
+        int parent = 0; // the scope the placement was written in
+        std::map<std::string, int> ids;
     };
 
     [[noreturn]] void fail(const std::string& object, const std::string& component, const std::string& field,
@@ -196,7 +215,13 @@ private:
             fail(label, "", std::string("transform.") + key, "wrong type: got " + FieldCompiler::describe(*it));
     }
 
-    void readObject(const nlohmann::json& j, int parent) {
+    // `placement`: the scene's entry that placed this template root, whose name, id, active state and
+    // transform win over the template's own.
+    void readObject(const nlohmann::json& j, int parent, const nlohmann::json* placement = nullptr) {
+        if (!placement && j.is_object() && j.contains("template")) {
+            readPlacement(j, parent);
+            return;
+        }
         std::vector<int>& siblings = parent < 0 ? out_.roots_ : out_.nodes_[static_cast<size_t>(parent)].children;
         std::string where = parent < 0 ? std::string() : out_.nodes_[static_cast<size_t>(parent)].label + "/";
         if (!j.is_object())
@@ -207,6 +232,8 @@ private:
 
         SceneBlueprint::Node node;
         node.name = nameIt->get<std::string>();
+        if (placement)
+            if (auto it = placement->find("name"); it != placement->end()) node.name = it->get<std::string>();
         // How many earlier siblings share the name, counted as they come so wide levels stay linear.
         int same = siblingNames_[std::to_string(parent) + '\0' + node.name]++;
         node.label = where + node.name + (same > 0 ? "#" + std::to_string(same) : "");
@@ -234,63 +261,157 @@ private:
                          "wrong type: expected a layer name or index 0-31, got " + FieldCompiler::describe(v));
                 }
             } else if (key == "active") {
+                if (placement && placement->contains("active")) continue;
                 if (!v.is_boolean())
                     fail(label, "", key, "wrong type: expected bool, got " + FieldCompiler::describe(v));
                 node.active = v.get<bool>();
             } else if (key == "id") {
-                if (!v.is_string()) fail(label, "", key, "wrong type: expected a string");
-                if (!ids_.emplace(v.get<std::string>(), static_cast<int>(out_.nodes_.size())).second)
-                    fail(label, "", key, "id '" + v.get<std::string>() + "' is used twice");
+                addId(v, label, scope_);
             } else if (key == "transform") {
-                if (!v.is_object()) fail(label, "", key, "wrong type: expected an object");
-                for (auto t = v.begin(); t != v.end(); ++t)
-                    if (t.key() != "position" && t.key() != "rotation" && t.key() != "scale")
-                        fail(label, "", "transform." + t.key(), "unknown transform member");
-                transformPart(v, "position", label, [&](const nlohmann::json& p) {
-                    auto x = JsonValues::vec3(p);
-                    if (x) node.position = *x;
-                    return x.has_value();
-                });
-                transformPart(v, "rotation", label, [&](const nlohmann::json& r) {
-                    if (auto z = JsonValues::number(r)) {
-                        node.rotation = Quat::aboutZ(*z);
-                        return true;
-                    }
-                    if (r.is_array() && r.size() == 3) {
-                        auto e = JsonValues::vec3(r);
-                        if (e) node.rotation = Quat::euler(e->x, e->y, e->z);
-                        return e.has_value();
-                    }
-                    return false;
-                });
-                transformPart(v, "scale", label, [&](const nlohmann::json& s) {
-                    if (s.is_array() && s.size() == 2) {
-                        auto x = JsonValues::vec2(s);
-                        if (x) node.scale = {x->x, x->y, 1};
-                        return x.has_value();
-                    }
-                    auto x = JsonValues::vec3(s);
-                    if (x) node.scale = *x;
-                    return x.has_value();
-                });
+                readTransform(v, label, node);
             } else {
                 fail(label, "", key, "unknown member of an object");
             }
+        }
+        if (placement) {
+            // The placement's own members, read in the scene's scope.
+            if (auto it = placement->find("active"); it != placement->end()) {
+                if (!it->is_boolean())
+                    fail(label, "", "active", "wrong type: expected bool, got " + FieldCompiler::describe(*it));
+                node.active = it->get<bool>();
+            }
+            if (auto it = placement->find("id"); it != placement->end()) addId(*it, label, scopes_[scope_].parent);
+            if (auto it = placement->find("transform"); it != placement->end()) readTransform(*it, label, node);
         }
 
         int index = static_cast<int>(out_.nodes_.size());
         siblings.push_back(index);
         out_.nodes_.push_back(std::move(node));
+        if (placement) scopes_[scope_].root = index;
 
         if (auto it = j.find("components"); it != j.end()) {
             if (!it->is_array()) fail(label, "", "components", "wrong type: expected an array");
             for (const auto& c : *it)
                 readComponent(c, index);
         }
+        if (placement) overrideFields(*placement, index);
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) fail(label, "", "children", "wrong type: expected an array");
             for (const auto& c : *it)
                 readObject(c, index);
+        }
+    }
+
+    void addId(const nlohmann::json& v, const std::string& label, int scope) {
+        if (!v.is_string()) fail(label, "", "id", "wrong type: expected a string");
+        if (!scopes_[static_cast<size_t>(scope)]
+                 .ids.emplace(v.get<std::string>(), static_cast<int>(out_.nodes_.size()))
+                 .second)
+            fail(label, "", "id", "id '" + v.get<std::string>() + "' is used twice");
+    }
+
+    void readTransform(const nlohmann::json& v, const std::string& label, SceneBlueprint::Node& node) {
+        const std::string key = "transform";
+        if (!v.is_object()) fail(label, "", key, "wrong type: expected an object");
+        for (auto t = v.begin(); t != v.end(); ++t)
+            if (t.key() != "position" && t.key() != "rotation" && t.key() != "scale")
+                fail(label, "", "transform." + t.key(), "unknown transform member");
+        transformPart(v, "position", label, [&](const nlohmann::json& p) {
+            auto x = JsonValues::vec3(p);
+            if (x) node.position = *x;
+            return x.has_value();
+        });
+        transformPart(v, "rotation", label, [&](const nlohmann::json& r) {
+            if (auto z = JsonValues::number(r)) {
+                node.rotation = Quat::aboutZ(*z);
+                return true;
+            }
+            if (r.is_array() && r.size() == 3) {
+                auto e = JsonValues::vec3(r);
+                if (e) node.rotation = Quat::euler(e->x, e->y, e->z);
+                return e.has_value();
+            }
+            return false;
+        });
+        transformPart(v, "scale", label, [&](const nlohmann::json& s) {
+            if (s.is_array() && s.size() == 2) {
+                auto x = JsonValues::vec2(s);
+                if (x) node.scale = {x->x, x->y, 1};
+                return x.has_value();
+            }
+            auto x = JsonValues::vec3(s);
+            if (x) node.scale = *x;
+            return x.has_value();
+        });
+    }
+
+    // {"template": "Kept/SoundManager", "name": ..., "id": ..., "active": ..., "transform": {...},
+    //  "fields": {"Type": {field: value}}}: the template's objects, as if written here.
+    void readPlacement(const nlohmann::json& j, int parent) {
+        std::string where = parent < 0 ? std::string() : out_.nodes_[static_cast<size_t>(parent)].label + "/";
+        auto nameIt = j.find("name");
+        std::string label =
+            where + (nameIt != j.end() && nameIt->is_string() ? nameIt->get<std::string>() : "#template");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "template" || key == "name" || key == "id" || key == "active" || key == "transform" ||
+                key == "fields" || isComment(key))
+                continue;
+            fail(label, "", key, "unknown member of a template placement");
+        }
+        if (nameIt != j.end() && !nameIt->is_string())
+            fail(label, "", "name", "wrong type: expected a string, got " + FieldCompiler::describe(*nameIt));
+        const nlohmann::json& path = j["template"];
+        if (!path.is_string())
+            fail(label, "", "template", "wrong type: expected a template path, got " + FieldCompiler::describe(path));
+        std::string why;
+        auto tpl = TemplateLibrary::find(dataRoot_, path.get<std::string>(), &why);
+        if (!tpl) fail(label, "", "template", "template '" + path.get<std::string>() + "': " + why);
+        // Checked on its own first, so a fault inside it names the template's file.
+        try {
+            tpl->blueprint(dataRoot_);
+        } catch (const LoadError& e) {
+            fail(label, "", "template", e.what());
+        }
+        const nlohmann::json& doc = tpl->document();
+        if (doc.contains("template")) fail(label, "", "template", "a template's root cannot place another template");
+
+        Scope scope;
+        scope.rootName = doc.at("name").get<std::string>();
+        scope.parent = scope_;
+        scopes_.push_back(std::move(scope));
+        const int outer = scope_;
+        scope_ = static_cast<int>(scopes_.size() - 1);
+        readObject(doc, parent, &j);
+        scope_ = outer;
+    }
+
+    // A placement's field values for the components of the template's root, by type ("Type", or "Type#k"
+    // for the k-th of that type). They are read in the scene's scope, in place of the template's values.
+    void overrideFields(const nlohmann::json& placement, int node) {
+        auto it = placement.find("fields");
+        if (it == placement.end()) return;
+        const std::string label = out_.nodes_[static_cast<size_t>(node)].label;
+        if (!it->is_object()) fail(label, "", "fields", "wrong type: expected an object of components");
+        auto& comps = out_.nodes_[static_cast<size_t>(node)].components;
+        for (auto c = it->begin(); c != it->end(); ++c) {
+            std::string typeName = c.key();
+            int k = 0;
+            if (size_t hash = typeName.rfind('#');
+                hash != std::string::npos && hash + 1 < typeName.size() &&
+                typeName.find_first_not_of("0123456789", hash + 1) == std::string::npos && typeName.size() - hash < 7) {
+                k = std::stoi(typeName.substr(hash + 1));
+                typeName.resize(hash);
+            }
+            if (!c->is_object()) fail(label, typeName, "fields", "wrong type: expected an object of fields");
+            int found = -1;
+            for (size_t i = 0; i < comps.size() && found < 0; ++i)
+                if (comps[i].type->name == typeName && k-- == 0) found = static_cast<int>(i);
+            if (found < 0)
+                fail(label, c.key(), "fields", "the template has no component '" + c.key() + "' on its root");
+            for (Pending& p : pending_)
+                if (p.node == node && p.component == found) p.skip = &*c;
+            pending_.push_back({node, found, &*c, scopes_[scope_].parent, nullptr});
         }
     }
 
@@ -321,13 +442,14 @@ private:
         }
         auto& comps = out_.nodes_[static_cast<size_t>(node)].components;
         comps.push_back(std::move(spec));
-        if (fields) pending_.push_back({node, static_cast<int>(comps.size() - 1), fields});
+        if (fields) pending_.push_back({node, static_cast<int>(comps.size() - 1), fields, scope_, nullptr});
     }
 
     void compileFields(const Pending& p) {
         auto& node = out_.nodes_[static_cast<size_t>(p.node)];
         auto& spec = node.components[static_cast<size_t>(p.component)];
         for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
+            if (p.skip && p.skip->contains(it.key())) continue;
             const FieldInfo* f = spec.type->field(it.key());
             if (!f) fail(node.label, spec.type->name, it.key(), "unknown field of " + spec.type->name);
             try {
@@ -342,7 +464,8 @@ private:
     std::filesystem::path dataRoot_;
     Resources resources_;
     std::vector<Pending> pending_;
-    std::map<std::string, int> ids_;
+    std::vector<Scope> scopes_{Scope{}};
+    int scope_ = 0;
     std::unordered_map<std::string, int> siblingNames_; // "<parent>\0<name>" -> siblings so far
 };
 

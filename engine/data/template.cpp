@@ -25,13 +25,17 @@ std::shared_ptr<Template> Template::fromText(const std::string& text, const std:
 const SceneBlueprint& Template::blueprint(const std::filesystem::path& dataRoot) const {
     if (compiled_) return *compiled_;
     if (!error_.empty()) throw LoadError(error_);
+    if (compiling_) throw LoadError(file_ + ": the template places itself");
+    compiling_ = true;
     try {
         compiled_ = std::make_unique<SceneBlueprint>(
             SceneBlueprint::compile(doc_, SceneBlueprint::Kind::Template, file_, dataRoot));
     } catch (const LoadError& e) {
+        compiling_ = false;
         error_ = e.what();
         throw;
     }
+    compiling_ = false;
     return *compiled_;
 }
 
