@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "engine/data/scene_blueprint.hpp"
 #include "engine/engine.hpp"
 
 namespace fs = std::filesystem;
@@ -139,6 +140,27 @@ void BM_Level5kReload(benchmark::State& state) {
     reportPerObject(state, app.world(), total, loads);
 }
 BENCHMARK(BM_Level5kReload)->Unit(benchmark::kMillisecond);
+
+// Reading and checking the file alone (the part of a first load that a reload no longer pays).
+void BM_Level5kCompile(benchmark::State& state) {
+    engine::Application app(settings());
+    const std::string text = level5k();
+    double total = 0;
+    long loads = 0;
+    size_t objects = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        auto bp = engine::SceneBlueprint::compileText(text, engine::SceneBlueprint::Kind::Scene, "scenes/Level5k.json",
+                                                      dataRoot());
+        total += msSince(t0);
+        ++loads;
+        objects = bp.objectCount();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+    state.counters["ms_per_load"] = total / static_cast<double>(loads);
+    state.counters["us_per_object"] = total * 1000.0 / static_cast<double>(loads) / static_cast<double>(objects);
+}
+BENCHMARK(BM_Level5kCompile)->Unit(benchmark::kMillisecond);
 
 void BM_Siblings50kFirstLoad(benchmark::State& state) {
     engine::Application app(settings());

@@ -1,6 +1,6 @@
 // Scene and template text from outside: compiling it either loads or throws LoadError, nothing else.
 // A few test classes cover every kind of field; the engine's own classes are registered too, and
-// asset and template references resolve against the test fixture data.
+// asset and template references, and placed templates, resolve against the test fixture data.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -83,6 +83,17 @@ public:
     }
 };
 
+// The class the fixture templates are written with, so that scenes placing them reach the overrides.
+class FuzzTrace : public engine::Component {
+public:
+    std::string label;
+    int value = 0;
+    engine::Ref<FuzzTrace> partner;
+    static void describe(engine::TypeBuilder<FuzzTrace>& t) {
+        t.field("label", &FuzzTrace::label).field("value", &FuzzTrace::value).field("partner", &FuzzTrace::partner);
+    }
+};
+
 void quiet(engine::LogLevel, std::string_view) {}
 
 const std::filesystem::path& dataRoot() {
@@ -107,6 +118,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::registerEngineComponents();
     engine::registerComponent<FuzzTarget>("FuzzTarget");
     engine::registerComponent<FuzzEverything>("FuzzEverything");
+    engine::registerComponent<FuzzTrace>("DataTestTrace");
     return 0;
 }
 

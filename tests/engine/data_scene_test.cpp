@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/data/scene_blueprint.hpp"
 #include "tests/engine/data_test_kit.hpp"
 
@@ -179,6 +184,28 @@ TEST_F(DataScene, EachLoadErrorNamesFileObjectAndField) {
          R"([{"name":"A","transform":{"position":"here"}}])",
          {"object 'A'", "field 'transform.position'"}},
         {"bad JSON", R"([{"name":)", {"invalid JSON"}},
+        {"misspelt override field",
+         R"([{"template":"Things/Spawned","name":"P","fields":{"DataTestTrace":{"lable":"x"}}}])",
+         {"object 'P'", "component 'DataTestTrace'", "field 'lable'", "unknown field"}},
+        {"mistyped override field",
+         R"([{"template":"Things/Spawned","name":"P","fields":{"DataTestTrace":{"value":"seven"}}}])",
+         {"object 'P'", "component 'DataTestTrace'", "field 'value'", "wrong type"}},
+        {"override of a component the template lacks",
+         R"([{"template":"Things/Spawned","name":"P","fields":{"DataTestTarget":{"hits":1}}}])",
+         {"object 'P'", "component 'DataTestTarget'", "no component"}},
+        {"override reference resolves in the scene",
+         R"([{"template":"Things/Spawned","name":"P","fields":{"DataTestTrace":{"partner":{"ref":"Spawned/Tip"}}}}])",
+         {"object 'P'", "field 'partner'", "dangling reference 'Spawned/Tip'"}},
+        {"misspelt placement member",
+         R"([{"template":"Things/Spawned","name":"P","children":[]}])",
+         {"object 'P'", "field 'children'", "unknown member of a template placement"}},
+        {"missing placed template",
+         R"([{"template":"Things/Missing","name":"P"}])",
+         {"object 'P'", "field 'template'", "Things/Missing"}},
+        {"placed template outside", R"([{"template":"../x"}])", {"field 'template'", "refused"}},
+        {"template placing itself",
+         R"([{"template":"Things/Loop","name":"P"}])",
+         {"object 'P'", "field 'template'", "places itself"}},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +224,79 @@ TEST_F(DataScene, EachLoadErrorNamesFileObjectAndField) {
         EXPECT_EQ(thrown, 1);
         EXPECT_EQ(world.objectCount(), before); // checked before anything is built
     }
+}
+
+TEST_F(DataScene, PlacedTemplatesTakeTheirNamePoseAndFieldsFromTheScene) {
+    world.loadNow("Placed");
+    Object* first = world.findByName("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->tag(), "Arrow"); // the template's own
+    EXPECT_EQ(first->position(), (engine::Vec3{5, 6, 0}));
+    auto* root = first->get<DataTrace>();
+    EXPECT_EQ(root->label, "placed");
+    EXPECT_EQ(root->value, 7);
+    // A reference inside the template points into this copy, though the root was renamed.
+    Object* tip = first->findChild("Tip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(root->partner.get(), tip->get<DataTrace>());
+    EXPECT_EQ(tip->get<DataTrace>()->label, "tip");
+
+    // Left unnamed: the template's name, pose and values; an override may point at scene objects.
+    Object* second = world.findByName("Spawned");
+    EXPECT_EQ(second, nullptr); // placed inactive
+    Object* user = world.findByName("User");
+    ASSERT_NE(user, nullptr);
+    auto* e = user->get<DataEverything>();
+    EXPECT_EQ(e->other.get(), tip);
+    ASSERT_EQ(e->others.size(), 2u);
+    EXPECT_EQ(e->others[0].get(), first);
+    second = e->others[1].get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->ownActive());
+    EXPECT_EQ(second->name(), "Spawned");
+    EXPECT_EQ(second->position(), (engine::Vec3{1, 2, 0}));
+    EXPECT_EQ(second->get<DataTrace>()->label, "root");
+    EXPECT_EQ(second->get<DataTrace>()->partner.get(), user->get<DataTrace>());
+
+    // Created in file order, as if written out in place.
+    std::vector<std::string> order;
+    for (Object* r : world.roots())
+        order.push_back(r->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Target", "First", "Spawned", "User"}));
+    EXPECT_LT(first->id(), tip->id());
+    EXPECT_LT(tip->id(), second->id());
+}
+
+TEST_F(DataScene, ReloadBuildsFreshObjectsFromTheKeptBlueprint) {
+    world.loadNow("Placed");
+    Object* before = world.findByName("First");
+    ASSERT_NE(before, nullptr);
+    before->get<DataTrace>()->value = 99; // changed while running: a reload starts from the file's values
+    uint64_t oldId = before->id();
+    world.loadNow("Placed");
+    Object* after = world.findByName("First");
+    ASSERT_NE(after, nullptr);
+    EXPECT_GT(after->id(), oldId);
+    EXPECT_EQ(after->get<DataTrace>()->value, 7);
+    EXPECT_EQ(world.objectCount(), 6u);
+}
+
+// A scene file is read once per process, unless it changed on disk since.
+TEST(DataSceneFile, AChangedFileIsReadAgain) {
+    auto dir = std::filesystem::temp_directory_path() / ("data_scene_reread_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "One.json") << R"([{"name": "A"}])";
+    engine::AppSettings s;
+    s.dataRoot = dir;
+    engine::Application app(s);
+    app.world().loadNow("One");
+    EXPECT_NE(app.world().findByName("A"), nullptr);
+    std::ofstream(dir / "scenes" / "One.json") << R"([{"name": "Bee"}])";
+    app.world().loadNow("One");
+    EXPECT_EQ(app.world().findByName("A"), nullptr);
+    EXPECT_NE(app.world().findByName("Bee"), nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST_F(DataScene, FailedLoadLogsOnceAndKeepsTheRunningScene) {
