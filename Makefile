@@ -47,21 +47,31 @@ bench: deps
 	cmake --build build-release -j $(JOBS)
 	for b in build-release/bench_*; do $$b; done
 
-# libFuzzer targets for the readers of outside bytes, each run for FUZZ_SECONDS from its seeds in fuzz/corpus
-# (new finds go to build-fuzz/corpus, crashes to build-fuzz/crashes). Needs clang.
+# libFuzzer targets for the readers of outside bytes (one per fuzz/fuzz_*.cpp), each run for FUZZ_SECONDS
+# from its seeds in fuzz/corpus/<name> (new finds go to build-fuzz/corpus, crashes to build-fuzz/crashes).
+# Every target runs even when an earlier one finds a crash; the findings are listed at the end and make
+# the run fail. Needs clang.
 FUZZ_SECONDS ?= 30
-FUZZ_TARGETS := fuzz_scene_json fuzz_binary_record fuzz_preferences fuzz_xml
+FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
+# Preferences files are refused above 16 MiB: the target may grow inputs past that.
+FUZZ_MAX_LEN_preferences := 16778240
 fuzz: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DPLATFORMER_FUZZ=ON -DPLATFORMER_WERROR=OFF -DPLATFORMER_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	mkdir -p build-fuzz/crashes
-	set -e; for t in $(FUZZ_TARGETS); do \
-		name=$${t#fuzz_}; mkdir -p build-fuzz/corpus/$$name; \
-		./build-fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 \
-			-artifact_prefix=build-fuzz/crashes/$$name- build-fuzz/corpus/$$name fuzz/corpus/$$name; \
-	done
+	@failed=""; for t in $(FUZZ_TARGETS); do \
+		name=$${t#fuzz_}; mkdir -p build-fuzz/corpus/$$name fuzz/corpus/$$name; \
+		case $$name in preferences) maxlen="-max_len=$(FUZZ_MAX_LEN_preferences)";; *) maxlen="";; esac; \
+		echo "== $$t for $(FUZZ_SECONDS) s"; \
+		./build-fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 $$maxlen \
+			-artifact_prefix=build-fuzz/crashes/$$name- build-fuzz/corpus/$$name fuzz/corpus/$$name \
+			|| failed="$$failed $$t"; \
+	done; \
+	if [ -n "$$failed" ]; then \
+		echo "fuzz findings in:$$failed"; ls -1 build-fuzz/crashes; exit 1; \
+	fi; echo "fuzz: no findings"
 
 clean:
 	rm -rf build build-asan build-release build-fuzz

@@ -22,9 +22,20 @@ std::optional<ProgramOptions> parseOptions(int argc, char** argv, std::string& e
     ProgramOptions o;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        // A flag's value is the next argument, which must be neither empty nor another flag: otherwise
+        // "--save-dir --easy" would make a folder named "--easy".
         auto value = [&](std::string_view flag) -> std::optional<std::string> {
             if (i + 1 >= argc) {
                 error = std::string(flag) + " needs a value";
+                return std::nullopt;
+            }
+            std::string_view next = argv[i + 1];
+            if (next.empty()) {
+                error = std::string(flag) + " needs a value, not an empty one";
+                return std::nullopt;
+            }
+            if (next.substr(0, 2) == "--") {
+                error = std::string(flag) + " needs a value, not the option '" + std::string(next) + "'";
                 return std::nullopt;
             }
             return std::string(argv[++i]);

@@ -1,10 +1,12 @@
 // A preferences file from outside: loading any bytes gives a store (maybe empty) without a crash, and
-// what it keeps saves and reloads to the very same file.
+// what it keeps saves and reloads to the very same file. A file over the size limit is never replaced by
+// a save without a change; one that does not parse is kept aside, byte for byte, before the save.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr std::string_view fileName = "prefs.json";
+// The size over which the store refuses to read the file.
+constexpr std::size_t maxFileBytes = std::size_t{16} << 20;
 
 void quiet(engine::LogLevel, std::string_view) {}
 
@@ -58,17 +62,31 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream out(folderPath() / fileName, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         check(static_cast<bool>(out));
     }
+    const std::filesystem::path aside = folderPath() / (std::string(fileName) + ".corrupt-1");
+    std::error_code ec;
+    std::filesystem::remove(aside, ec);
+
     engine::Preferences prefs(folder(), std::string(fileName));
     (void)prefs.readInt("volume");
     (void)prefs.readFloat("volume");
     (void)prefs.readString("volume");
 
     check(prefs.save());
+    if (size > maxFileBytes) {
+        // Unreadable: left exactly as it was.
+        check(std::filesystem::file_size(folderPath() / fileName) == size);
+        return 0;
+    }
+    if (std::filesystem::exists(aside, ec)) {
+        std::ifstream in(aside, std::ios::binary);
+        check(std::string(std::istreambuf_iterator<char>(in), {}) == bytes);
+    }
     const auto first = folder().read(fileName);
     check(first.has_value());
     check(prefs.load());

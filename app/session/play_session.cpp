@@ -54,18 +54,23 @@ public:
         s.seed = settings_.seed;
         app_ = std::make_unique<engine::Application>(s);
         engine::World& world = app_->world();
-        if (settings_.input && !app_->module<engine::Input>().script().loadFile(*settings_.input)) {
-            error = "input file '" + settings_.input->string() + "' could not be read";
+        std::string why;
+        if (settings_.input && !app_->module<engine::Input>().script().loadFile(*settings_.input, &why)) {
+            error = "input script not loaded: " + why;
             return false;
         }
 
         std::string first = settings_.scene             ? *settings_.scene
                             : world.buildList().empty() ? std::string()
                                                         : world.buildList().front();
+        if (first.empty()) {
+            error = "no scene to start: the data folder '" + settings_.dataDir.string() + "' lists no scenes";
+            return false;
+        }
         primeRun(first);
-        if (!first.empty()) world.loadNow(first);
-        if (settings_.scene && world.activeScene().name != *settings_.scene) {
-            error = "scene '" + *settings_.scene + "' could not be loaded";
+        world.loadNow(first);
+        if (world.activeScene().name != first) {
+            error = "scene '" + first + "' could not be loaded";
             return false;
         }
         observe();

@@ -22,7 +22,8 @@ void Curve::setKeys(std::vector<CurveKey> keys) {
 
 float Curve::evaluate(float t) const {
     if (keys_.empty()) return 0;
-    if (t <= keys_.front().time) return keys_.front().value;
+    // "Not after the first key" also takes a NaN time, which would otherwise run past the last key.
+    if (!(t > keys_.front().time)) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
     auto next = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const CurveKey& k) { return x < k.time; });
     const CurveKey& b = *next;

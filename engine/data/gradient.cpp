@@ -20,7 +20,9 @@ Gradient::Gradient(std::vector<GradientColorKey> colors, std::vector<GradientAlp
 namespace {
 // The pair of keys around t and the blend between them, clamped at the ends.
 template <class K> void bracket(const std::vector<K>& keys, float t, size_t& i0, size_t& i1, float& s) {
-    if (t <= keys.front().time) {
+    // Written as "not after the first key" so that a NaN time, which compares false to everything, lands
+    // on the first key instead of past the end.
+    if (!(t > keys.front().time)) {
         i0 = i1 = 0;
         s = 0;
         return;

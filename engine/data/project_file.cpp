@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+// Below this the clock would run thousands of physics steps per frame and the game stop responding.
+constexpr double minFixedStep = 1e-4;
+
 class Reader {
 public:
     explicit Reader(std::string label) : label_(std::move(label)) {}
@@ -87,7 +90,7 @@ public:
             if (!n) fail("physics." + it.key(), "expected a number, got " + FieldCompiler::describe(*it));
             if (it.key() == "gravityY")
                 p.gravityY = *n;
-            else if (it.key() == "fixedStep" && *n > 0)
+            else if (it.key() == "fixedStep" && it->get<double>() >= minFixedStep)
                 p.fixedStep = it->get<double>();
             else if (it.key() == "restingSnap" && *n >= 0)
                 p.restingSnap = *n;

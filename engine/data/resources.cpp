@@ -194,18 +194,26 @@ std::shared_ptr<void> Resources::find(std::type_index type, std::string_view pat
         if (why) *why = "cannot read " + file->string();
         return nullptr;
     }
+    std::shared_ptr<void> asset = parseUntyped(type, text, std::string(path), why);
+    if (asset) cache()[key] = asset;
+    return asset;
+}
+
+std::shared_ptr<void> Resources::parseUntyped(std::type_index type, const std::string& text, const std::string& path,
+                                              std::string* why) {
+    auto it = loaders().find(type);
+    if (it == loaders().end()) {
+        if (why) *why = "no loader for assets of type " + demangle(type.name());
+        return nullptr;
+    }
     std::shared_ptr<void> asset;
     try {
-        asset = entry.load(text, std::string(path));
+        asset = it->second.load(text, path);
     } catch (const std::exception& e) {
         if (why) *why = std::string("cannot be read: ") + e.what();
         return nullptr;
     }
-    if (!asset) {
-        if (why) *why = "cannot be read";
-        return nullptr;
-    }
-    cache()[key] = asset;
+    if (!asset && why) *why = "cannot be read";
     return asset;
 }
 

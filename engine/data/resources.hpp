@@ -45,6 +45,14 @@ public:
     std::shared_ptr<void> find(std::type_index type, std::string_view path, std::string* why) const;
     std::vector<std::string> list(std::type_index type, std::string_view folder) const;
 
+    // What the type's loader makes of a file's text, as a load would (nothing cached): none when the
+    // loader refuses it or throws, with the reason in `why`. `path` is the resource path it came from.
+    static std::shared_ptr<void> parseUntyped(std::type_index type, const std::string& text, const std::string& path,
+                                              std::string* why);
+    template <class T> static std::shared_ptr<T> parse(const std::string& text, const std::string& path) {
+        return std::static_pointer_cast<T>(parseUntyped(typeid(T), text, path, nullptr));
+    }
+
     // folder + "/" + name, where the name comes from data and must be one plain part; none (logged) when
     // either is refused.
     static std::optional<std::string> joinName(std::string_view folder, std::string_view name);

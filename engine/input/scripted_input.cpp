@@ -1,5 +1,7 @@
 #include "engine/input/scripted_input.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -206,10 +208,12 @@ std::optional<std::vector<ScriptEvent>> ScriptedInput::parse(std::string_view te
         if (w.size() < 2) return fail("missing the command after the frame");
         const uint64_t f = static_cast<uint64_t>(*frame);
         const std::string& cmd = w[1];
+        // NaN and infinities read as numbers but would poison every value they reach.
         auto number = [&](size_t i, float& v) {
             auto n = i < w.size() ? parseFloat(w[i]) : std::nullopt;
-            if (n) v = *n;
-            return n.has_value();
+            if (!n || !std::isfinite(*n)) return false;
+            v = *n;
+            return true;
         };
         if (cmd == "press" || cmd == "release" || cmd == "value") {
             size_t need = cmd == "value" ? 4 : 3;
@@ -217,7 +221,7 @@ std::optional<std::vector<ScriptEvent>> ScriptedInput::parse(std::string_view te
                 return fail(cmd == "value" ? "expected 'value <control path> <v>'"
                                            : "expected '" + cmd + " <key or control path>'");
             float v = cmd == "press" ? 1.0f : 0.0f;
-            if (cmd == "value" && !number(3, v)) return fail("'" + w[3] + "' is not a number");
+            if (cmd == "value" && !number(3, v)) return fail("'" + w[3] + "' is not a finite number");
             auto e = controlEvent(f, w[2], v, -1);
             if (!e) return fail("unknown key or control '" + w[2] + "'");
             out.push_back(std::move(*e));
@@ -238,7 +242,8 @@ std::optional<std::vector<ScriptEvent>> ScriptedInput::parse(std::string_view te
             e.frame = f;
             e.kind = ScriptEvent::Kind::PadStick;
             e.address = *a;
-            if (!number(first, e.vec.x) || !number(first + 1, e.vec.y)) return fail("the stick needs two numbers");
+            if (!number(first, e.vec.x) || !number(first + 1, e.vec.y))
+                return fail("the stick needs two finite numbers");
             out.push_back(std::move(e));
         } else if (cmd == "touch") {
             if (w.size() < 4) return fail("expected 'touch down|move|up <id> <x> <y>'");
@@ -259,14 +264,15 @@ std::optional<std::vector<ScriptEvent>> ScriptedInput::parse(std::string_view te
             if (w.size() == 4 && e.kind == ScriptEvent::Kind::FingerUp) {
                 e.hasPosition = false;
             } else if (w.size() != 6 || !number(4, e.vec.x) || !number(5, e.vec.y)) {
-                return fail("a touch needs its position as two numbers");
+                return fail("a touch needs its position as two finite numbers");
             }
             out.push_back(std::move(e));
         } else if (cmd == "pointer") {
             ScriptEvent e;
             e.frame = f;
             e.kind = ScriptEvent::Kind::PointerMove;
-            if (w.size() != 4 || !number(2, e.vec.x) || !number(3, e.vec.y)) return fail("expected 'pointer <x> <y>'");
+            if (w.size() != 4 || !number(2, e.vec.x) || !number(3, e.vec.y))
+                return fail("expected 'pointer <x> <y>' with finite numbers");
             out.push_back(std::move(e));
         } else if (cmd == "connect") {
             if (w.size() > 3) return fail("expected 'connect [<name>]'");
@@ -294,27 +300,35 @@ std::optional<std::vector<ScriptEvent>> ScriptedInput::parse(std::string_view te
     return out;
 }
 
-bool ScriptedInput::loadText(std::string_view text, std::string_view source) {
-    std::string error;
-    auto events = parse(text, source, error);
+bool ScriptedInput::loadText(std::string_view text, std::string_view source, std::string* error) {
+    std::string why;
+    auto events = parse(text, source, why);
     if (!events) {
-        log::error("Input script not loaded: " + error);
+        log::error("Input script not loaded: " + why);
+        if (error) *error = why;
         return false;
     }
+    // One sort for the whole script: inserting each event in place costs quadratic time when the
+    // script is not in frame order. The stable sort keeps a frame's events in the order queued.
+    events_.reserve(events_.size() + events->size());
     for (ScriptEvent& e : *events)
-        add(std::move(e));
+        events_.push_back(std::move(e));
+    std::stable_sort(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return true;
 }
 
-bool ScriptedInput::loadFile(const std::filesystem::path& file) {
+bool ScriptedInput::loadFile(const std::filesystem::path& file, std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        log::error("Input script not loaded: cannot read '" + file.string() + "'");
+        const std::string why = "cannot read '" + file.string() + "'";
+        log::error("Input script not loaded: " + why);
+        if (error) *error = why;
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return loadText(text.str(), file.filename().string());
+    return loadText(text.str(), file.filename().string(), error);
 }
 
 } // namespace engine

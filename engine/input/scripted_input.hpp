@@ -10,8 +10,8 @@
 //   <frame> pointer <x> <y>
 //   <frame> connect [<name>]                   a new pad ("Scripted Gamepad N" when unnamed)
 //   <frame> disconnect [<n>]                   pad N, or the latest connected one
-// Frames count from 1 (the first frame of the run); '#' starts a comment. Pad controls go to the latest
-// connected scripted pad, or to the virtual pad while there is none.
+// Frames count from 1 (the first frame of the run); '#' starts a comment. Numbers must be finite. Pad controls go to
+// the latest connected scripted pad, or to the virtual pad while there is none.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -72,9 +72,10 @@ public:
     // The text format; on a malformed line, none and `error` names the source, the line and the fault.
     static std::optional<std::vector<ScriptEvent>> parse(std::string_view text, std::string_view source,
                                                          std::string& error);
-    // Parses and queues; a malformed script queues nothing and logs the error.
-    bool loadText(std::string_view text, std::string_view source = "input script");
-    bool loadFile(const std::filesystem::path& file);
+    // Parses and queues, sorting once by frame (events of one frame keep the script's order, after those
+    // already queued); a malformed script queues nothing, logs the error and gives it in `error`.
+    bool loadText(std::string_view text, std::string_view source = "input script", std::string* error = nullptr);
+    bool loadFile(const std::filesystem::path& file, std::string* error = nullptr);
 
     // The input phase's side: every event of this frame or earlier.
     void applyDue(Input& input, uint64_t frame);

@@ -2,10 +2,12 @@
 
 #include "engine/core/log.hpp"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <unistd.h>
 #include <vector>
 
@@ -41,11 +43,30 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+std::mutex failuresMutex;
+std::vector<WriteFailure>& failures() {
+    static std::vector<WriteFailure> f;
+    return f;
+}
+
 } // namespace
+
+void noteWriteFailure(std::filesystem::path path, std::string reason) {
+    std::lock_guard<std::mutex> lock(failuresMutex);
+    failures().push_back({std::move(path), std::move(reason)});
+}
+
+std::vector<WriteFailure> takeWriteFailures() {
+    std::lock_guard<std::mutex> lock(failuresMutex);
+    std::vector<WriteFailure> out;
+    out.swap(failures());
+    return out;
+}
 
 bool atomicWrite(const std::filesystem::path& path, std::string_view bytes) {
     if (path.filename().empty()) {
         log::error(describe(path, "not a file path", 0));
+        noteWriteFailure(path, "not a file path");
         return false;
     }
     std::filesystem::path folder = path.parent_path();
@@ -59,13 +80,18 @@ bool atomicWrite(const std::filesystem::path& path, std::string_view bytes) {
 
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        log::error(describe(path, "cannot create a temporary file", errno));
+        const int err = errno;
+        log::error(describe(path, "cannot create a temporary file", err));
+        noteWriteFailure(path, "cannot create a temporary file (" + std::string(std::strerror(err)) + ")");
         return false;
     }
     auto fail = [&](std::string_view what, int err) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.data());
         log::error(describe(path, what, err));
+        std::string reason(what);
+        if (err != 0) reason += std::string(" (") + std::strerror(err) + ")";
+        noteWriteFailure(path, std::move(reason));
         return false;
     };
 
@@ -78,6 +104,47 @@ bool atomicWrite(const std::filesystem::path& path, std::string_view bytes) {
     if (::rename(temp.data(), path.c_str()) != 0) return fail("rename failed", errno);
     syncFolder(folder);
     return true;
+}
+
+namespace {
+constexpr std::string_view temporaryMark = ".tmp-";
+constexpr std::size_t temporaryRandom = 6; // the XXXXXX of the mkostemp pattern
+} // namespace
+
+bool isAtomicWriteTemporary(std::string_view name) {
+    // "." + at least one character of the target's name + ".tmp-" + six random characters.
+    if (name.size() < 1 + 1 + temporaryMark.size() + temporaryRandom || name.front() != '.') return false;
+    const std::string_view random = name.substr(name.size() - temporaryRandom);
+    for (char c : random)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return name.substr(name.size() - temporaryRandom - temporaryMark.size(), temporaryMark.size()) == temporaryMark;
+}
+
+int removeStaleAtomicWriteTemporaries(const std::filesystem::path& folder, std::chrono::seconds minAge) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0; // no folder yet: nothing left over
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const fs::directory_entry& entry = *it;
+        const std::string name = entry.path().filename().string();
+        if (!isAtomicWriteTemporary(name)) continue;
+        std::error_code fileEc;
+        if (!entry.is_regular_file(fileEc) || entry.is_symlink(fileEc)) continue;
+        const auto written = entry.last_write_time(fileEc);
+        if (fileEc || now - written < minAge) continue;
+        if (fs::remove(entry.path(), fileEc)) {
+            ++removed;
+            log::info("Removed the leftover temporary file '" + entry.path().string() + "' of an unfinished write");
+        } else if (fileEc) {
+            log::warning("Cannot remove the leftover temporary file '" + entry.path().string() +
+                         "': " + fileEc.message());
+        }
+    }
+    return removed;
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {

@@ -46,8 +46,9 @@ bool DataFolder::ensureExists() const {
     if (std::filesystem::is_directory(root_, ec)) return true;
     std::filesystem::create_directories(root_, ec);
     if (ec || !std::filesystem::is_directory(root_)) {
-        log::error("Data folder '" + root_.string() +
-                   "' cannot be created: " + (ec ? ec.message() : std::string("not a folder")));
+        const std::string why = ec ? ec.message() : std::string("not a folder");
+        log::error("Data folder '" + root_.string() + "' cannot be created: " + why);
+        noteWriteFailure(root_, "the folder cannot be created: " + why);
         return false;
     }
     return true;

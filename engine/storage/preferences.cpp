@@ -72,6 +72,7 @@ std::string Preferences::readString(std::string_view key, std::string_view defau
 }
 
 void Preferences::writeInt(std::string_view key, int value) {
+    changed_ = true;
     values_.insert_or_assign(std::string(key), value);
 }
 void Preferences::writeFloat(std::string_view key, float value) {
@@ -80,9 +81,11 @@ void Preferences::writeFloat(std::string_view key, float value) {
         log::warning("Preferences: refused a non-finite value for '" + std::string(key) + "'");
         return;
     }
+    changed_ = true;
     values_.insert_or_assign(std::string(key), value);
 }
 void Preferences::writeString(std::string_view key, std::string_view value) {
+    changed_ = true;
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
@@ -90,13 +93,44 @@ bool Preferences::contains(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 void Preferences::remove(std::string_view key) {
-    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    if (auto it = values_.find(key); it != values_.end()) {
+        values_.erase(it);
+        changed_ = true;
+    }
 }
 void Preferences::clear() {
+    changed_ = true;
     values_.clear();
 }
 
-bool Preferences::save() const {
+bool Preferences::moveCorruptAside() {
+    auto p = folder_.path(fileName_);
+    if (!p) return false;
+    std::error_code ec;
+    if (!std::filesystem::exists(*p, ec)) return true; // gone meanwhile: nothing left to keep
+    for (int n = 1; n <= 1000; ++n) {
+        const std::filesystem::path aside = p->string() + ".corrupt-" + std::to_string(n);
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+        std::filesystem::rename(*p, aside, ec);
+        if (ec) break;
+        log::warning("Preferences file '" + p->string() + "' did not parse; kept as '" + aside.string() + "'");
+        return true;
+    }
+    log::error("Preferences file '" + p->string() + "' did not parse and cannot be kept aside" +
+               (ec ? " (" + ec.message() + ")" : std::string()) + "; not replaced");
+    return false;
+}
+
+bool Preferences::save() {
+    // The player's settings may be in a file this run could not read: only a change replaces it.
+    if (fileState_ == FileState::Unreadable && !changed_) {
+        log::warning("Preferences file '" + fileName_ + "' could not be read; left as it is");
+        return true;
+    }
+    if (fileState_ == FileState::Corrupt) {
+        if (!moveCorruptAside()) return false;
+        fileState_ = FileState::Read;
+    }
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         nlohmann::json entry;
@@ -111,20 +145,30 @@ bool Preferences::save() const {
     }
     // Invalid UTF-8 in a key or text is replaced rather than making the whole save fail.
     std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    return folder_.write(fileName_, text);
+    if (!folder_.write(fileName_, text)) return false;
+    fileState_ = FileState::Read;
+    return true;
 }
 
 bool Preferences::load() {
     values_.clear();
+    changed_ = false;
+    fileState_ = FileState::Read;
     auto p = folder_.path(fileName_);
     if (!p) return false;
     auto text = readWholeFile(*p, maxFileBytes);
     if (!text) {
         std::error_code ec;
-        return !std::filesystem::exists(*p, ec);
+        const auto status = std::filesystem::symlink_status(*p, ec);
+        if (ec || !std::filesystem::exists(status)) return true; // no file yet
+        fileState_ = FileState::Unreadable;
+        log::warning("Preferences file '" + p->string() +
+                     "' cannot be read; starting with no preferences and leaving the file as it is");
+        return false;
     }
     auto root = nlohmann::json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
+        fileState_ = FileState::Corrupt;
         log::error("Preferences file '" + p->string() + "' is corrupt; starting with no preferences");
         return false;
     }

@@ -29,10 +29,14 @@ public:
     void remove(std::string_view key);
     void clear();
 
-    // Writes every key atomically; false (and an error) leaves the previous file as it was.
-    bool save() const;
-    // Replaces the values with the file's. A missing file gives an empty store. A corrupt file is
-    // logged, gives an empty store and stays on disk until the next save; then false.
+    // Writes every key atomically; false (and an error) leaves the previous file as it was. A file that
+    // exists but could not be read is left alone (true, nothing written) until a setting changes; a file
+    // that did not parse is first kept beside it as "<file>.corrupt-<n>" (false, nothing written, when
+    // that fails).
+    bool save();
+    // Replaces the values with the file's. A missing file gives an empty store. A file that cannot be
+    // read (no permission, over the size limit) or does not parse is logged and gives an empty store;
+    // then false.
     bool load();
 
     const std::string& fileName() const { return fileName_; }
@@ -41,8 +45,14 @@ private:
     using Value = std::variant<int, float, std::string>;
     template <typename T> const T* find(std::string_view key) const;
 
+    // What load() found on disk, for save() to keep what it could not read.
+    enum class FileState { Read, Unreadable, Corrupt };
+    bool moveCorruptAside();
+
     DataFolder& folder_;
     std::string fileName_;
+    FileState fileState_ = FileState::Read;
+    bool changed_ = false; // a setting was written, removed or cleared since the load
     // Ordered so the file content is the same for the same values.
     std::map<std::string, Value, std::less<>> values_;
 };

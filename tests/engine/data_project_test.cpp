@@ -98,6 +98,10 @@ TEST_F(DataProject, BrokenFilesAreRefusedNamingTheMember) {
         {R"({"collision": {"ignore": [["Nowhere", "Player"]]}})", "collision.ignore"},
         {R"({"tags": ["A", "A"]})", "listed twice"},
         {R"({"physics": {"gravity": 1}})", "physics.gravity"},
+        // A step this small would run ten thousand physics steps for each second of game.
+        {R"({"physics": {"fixedStep": 0}})", "physics.fixedStep"},
+        {R"({"physics": {"fixedStep": 0.00005}})", "physics.fixedStep"},
+        {R"({"physics": {"fixedStep": 1e-30}})", "physics.fixedStep"},
         {R"({"scenes": "Boot"})", "scenes"},
         {R"({"screens": {}})", "screens"},
         {R"({"layers": )", "invalid JSON"},

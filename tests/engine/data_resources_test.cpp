@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/data/data_module.hpp"
 #include "tests/engine/data_test_kit.hpp"
 
@@ -186,6 +188,18 @@ TEST(DataGradient, LinearAndClamped) {
         Gradient::fromJson(nlohmann::json::parse(R"({"colorKeys": [[0,1,1,1,1]], "alphaKeys": [[0,1]]})"));
     EXPECT_EQ(parsed.evaluate(0.7f), engine::Color::white());
     EXPECT_THROW(Gradient::fromJson(nlohmann::json::parse(R"({"colourKeys": []})")), std::runtime_error);
+}
+
+// A time that is not a number (a script dividing by zero) reads as the start, inside the keys.
+TEST(DataCurveAndGradient, NotANumberTimeReadsAsTheFirstKey) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    engine::Curve ramp({{0, 3, 0, 0}, {1, 5, 0, 0}, {2, 9, 0, 0}});
+    EXPECT_FLOAT_EQ(ramp.evaluate(nan), 3);
+    engine::Gradient g({{0, 1, 0, 0}, {0.5f, 0, 1, 0}, {1, 0, 0, 1}}, {{0, 0.25f}, {1, 1}});
+    const engine::Color got = g.evaluate(nan);
+    EXPECT_FLOAT_EQ(got.r, 1);
+    EXPECT_FLOAT_EQ(got.b, 0);
+    EXPECT_FLOAT_EQ(got.a, 0.25f);
 }
 
 } // namespace

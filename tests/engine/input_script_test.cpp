@@ -79,13 +79,20 @@ TEST(InputScriptParse, MalformedLinesNameTheLineAndTheFault) {
         {"5 press hyperKey", "unknown key or control 'hyperKey'"},
         {"5 press <Gamepad>/buttonFoo", "unknown key or control '<Gamepad>/buttonFoo'"},
         {"5 release space extra", "expected 'release"},
-        {"5 value <Gamepad>/leftTrigger lots", "'lots' is not a number"},
+        {"5 value <Gamepad>/leftTrigger lots", "'lots' is not a finite number"},
+        {"5 value <Gamepad>/leftTrigger nan", "'nan' is not a finite number"},
+        {"5 value <Gamepad>/leftTrigger -inf", "'-inf' is not a finite number"},
+        {"5 value <Gamepad>/leftTrigger 1e39", "'1e39' is not a finite number"},
+        {"5 stick NaN 0", "two finite numbers"},
+        {"5 stick <Gamepad>/rightStick 0 infinity", "two finite numbers"},
+        {"5 touch move 1 inf 3", "two finite numbers"},
+        {"5 pointer 1 nan", "finite numbers"},
         {"5 stick 1", "expected 'stick [<control path>] <x> <y>'"},
         {"5 stick <Gamepad>/buttonSouth 1 0", "is not a stick"},
-        {"5 stick one 0", "two numbers"},
+        {"5 stick one 0", "two finite numbers"},
         {"5 touch poke 1 2 3", "unknown touch phase 'poke'"},
         {"5 touch down a 2 3", "'a' is not a touch id"},
-        {"5 touch down 1 2", "position as two numbers"},
+        {"5 touch down 1 2", "position as two finite numbers"},
         {"5 pointer 1", "expected 'pointer <x> <y>'"},
         {"5 disconnect zero", "not a pad number"},
     };
@@ -100,11 +107,32 @@ TEST(InputScriptParse, MalformedLinesNameTheLineAndTheFault) {
 
 TEST_F(InputScriptTest, MalformedScriptQueuesNothingAndLogs) {
     engine::LogCapture log;
-    EXPECT_FALSE(script.loadText("1 press space\n2 press nothing", "s.txt"));
+    std::string error;
+    EXPECT_FALSE(script.loadText("1 press space\n2 press nothing", "s.txt", &error));
     EXPECT_EQ(script.pending(), 0u);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "s.txt line 2"));
-    EXPECT_FALSE(script.loadFile("/nonexistent/input.txt"));
+    EXPECT_EQ(error.rfind("s.txt line 2: unknown key or control 'nothing'", 0), 0u) << error;
+    EXPECT_FALSE(script.loadFile("/nonexistent/input.txt", &error));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "cannot read"));
+    EXPECT_NE(error.find("cannot read '/nonexistent/input.txt'"), std::string::npos) << error;
+}
+
+// A script in reverse frame order queues in frame order; events of one frame keep the script's order,
+// after those already queued for it.
+TEST_F(InputScriptTest, ScriptOutOfOrderQueuesByFrame) {
+    script.press(2, "x"); // queued before the script: first of frame 2
+    ASSERT_TRUE(script.loadText("4 press a\n3 press b\n2 release x\n3 release b\n1 press c\n2 press d\n"));
+    EXPECT_EQ(script.pending(), 7u);
+    std::vector<std::string> seen;
+    for (int f = 1; f <= 4; ++f) {
+        app.frame();
+        std::string s;
+        for (const char* key : {"a", "b", "c", "d", "x"})
+            if (input.keyboard().held(key)) s += key;
+        seen.push_back(s);
+    }
+    // Frame 2: x pressed then released; frame 3: b pressed then released.
+    EXPECT_EQ(seen, (std::vector<std::string>{"c", "cd", "cd", "acd"}));
 }
 
 TEST_F(InputScriptTest, LoadsFromAFileAndKeepsSameFrameOrder) {

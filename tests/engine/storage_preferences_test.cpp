@@ -131,6 +131,42 @@ TEST_F(PreferencesTest, CorruptFileIsLoggedReadAsEmptyAndKeptUntilSave) {
     }
 }
 
+// A file this run cannot read may hold good settings: saving without a change must leave it alone.
+TEST_F(PreferencesTest, UnreadableFileIsKeptUntilASettingChanges) {
+    const std::string good = R"({"volume": {"type": "int", "value": 7}})";
+    // Good content, padded past the 16 MiB the store reads.
+    const std::string content = good + std::string((std::size_t{16} << 20) + 1, ' ');
+    writeRaw(file(), content);
+    LogCapture log;
+    Preferences prefs(folder);
+    EXPECT_FALSE(prefs.contains("volume"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "exceeds the limit"));
+    EXPECT_TRUE(prefs.save());
+    EXPECT_TRUE(readRaw(file()) == content) << "an unchanged save replaced the unreadable file";
+
+    prefs.writeInt("volume", 3);
+    ASSERT_TRUE(prefs.save());
+    EXPECT_EQ(Preferences(folder).readInt("volume", 0), 3);
+}
+
+// A file that does not parse is kept beside the new one, and a second one does not replace the first.
+TEST_F(PreferencesTest, CorruptFileIsKeptAsideBeforeTheSave) {
+    const std::vector<std::string> corrupt = {"{ \"volume\": 1", "[1, 2]"};
+    for (size_t i = 0; i < corrupt.size(); ++i) {
+        SCOPED_TRACE(corrupt[i]);
+        writeRaw(file(), corrupt[i]);
+        LogCapture log;
+        Preferences prefs(folder);
+        ASSERT_TRUE(prefs.save());
+        const auto aside = dir / ("prefs.json.corrupt-" + std::to_string(i + 1));
+        ASSERT_TRUE(std::filesystem::exists(aside));
+        EXPECT_EQ(readRaw(aside), corrupt[i]);
+        EXPECT_TRUE(log.contains(LogLevel::Warning, aside.filename().string()));
+        EXPECT_TRUE(Preferences(folder).load()); // the new file parses
+    }
+    EXPECT_EQ(readRaw(dir / "prefs.json.corrupt-1"), corrupt[0]);
+}
+
 TEST_F(PreferencesTest, BadSingleValueIsDroppedOthersKept) {
     writeRaw(file(), R"({
         "good": {"type": "int", "value": 4},
