@@ -8,7 +8,7 @@
 
 #include "engine/storage/binary_record.hpp"
 #include "fuzz/fuzz_kit.hpp"
-#include "game/flow/save_system.hpp"
+#include "game/flow/state/save_system.hpp"
 
 using fuzzkit::check;
 using game::SaveSystem;
