@@ -54,7 +54,7 @@ void Animation::animate() {
         StateAnimator* a = animators_[i];
         if (!a || !a->live()) continue;
         double dt = a->clock == AnimClock::Unscaled ? clock.unscaledDt() : clock.frameDt();
-        app_.world().guarded(*a, "animate", [&] { a->advance(dt); });
+        callGuarded(*a, "animate", [&] { a->advance(dt); });
     }
 }
 

@@ -12,7 +12,10 @@
 
 namespace engine {
 
-// The services every application has, in the order they take part in each phase.
+// The services every application has, in the order they take part in each phase. The late phase runs
+// cameras first, then the texts changed this frame are laid out, then visibility is judged (against the
+// cameras' new views, after layout handlers had their say); so the interface comes before rendering.
+// In the animation phase this also puts timelines before particle systems.
 void installEngineModules(Application& app) {
     app.module<DataModule>();
     app.module<Physics>();
@@ -20,10 +23,10 @@ void installEngineModules(Application& app) {
     app.module<Input>();
     app.module<Nav>();
     app.module<Animation>();
-    app.module<RenderModule>();
     app.module<Quality>();
     app.module<CameraDriver>();
     app.module<Ui>();
+    app.module<RenderModule>();
 }
 
 } // namespace engine

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void reportHookError(const Component& target, const char* name, const char* what) {
+    std::string path = target.object_ ? target.object_->path() : std::string("?");
+    log::error(target.typeName() + "." + name + " on '" + path + "': " + what);
+}
+
 World& Component::world() const {
     return object_->world();
 }

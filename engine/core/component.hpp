@@ -1,6 +1,7 @@
 #pragma once
 // The base of every component. Hooks are virtual and all optional; the world calls them in the frame
 // order and catches what they throw.
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,7 @@ public:
 private:
     friend class Object;
     friend class World;
+    friend void reportHookError(const Component&, const char*, const char*);
     Object* object_ = nullptr;
     mutable const TypeInfo* typeInfo_ = nullptr;
     uint64_t orderKey_ = 0;
@@ -94,5 +96,22 @@ private:
     bool destroyed_ = false;
     bool destroyRequested_ = false;
 };
+
+// Logs a failure of a call into a component the way the engine reports a hook that threw:
+// "<Type>.<name> on '<object path>': <what>".
+void reportHookError(const Component& target, const char* name, const char* what);
+
+// Calls into a component as the engine calls its hooks: what `fn` throws is logged by reportHookError and
+// the caller goes on with the next recipient. For code that calls one member on several components in a
+// row, where one failing must not cost the others their call.
+template <class F> void callGuarded(Component& target, const char* name, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportHookError(target, name, e.what());
+    } catch (...) {
+        reportHookError(target, name, "unknown exception");
+    }
+}
 
 } // namespace engine

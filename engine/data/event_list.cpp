@@ -39,7 +39,7 @@ void EventList::invoke() const {
             log::warning("Event call: " + c->typeName() + " has no method " + b.method);
             continue;
         }
-        c->world().guarded(*c, m->name.c_str(), [&] {
+        callGuarded(*c, m->name.c_str(), [&] {
             if (m->isRoutine)
                 c->startRoutine(m->startBody(*c, arg));
             else

@@ -83,7 +83,7 @@ public:
                     dirty_ = true;
                     continue;
                 }
-                c->world().guarded(*c, "inputHandler", [&] { e.invoke(e.identity, e.member.data(), event); });
+                callGuarded(*c, "inputHandler", [&] { e.invoke(e.identity, e.member.data(), event); });
             } else {
                 try {
                     e.invoke(e.identity, e.member.data(), event);

@@ -120,7 +120,7 @@ void Input::toOnScreen(PointerEventKind kind, int pointerId, Vec2 position) {
     for (size_t i = 0; i < onScreen_.size(); ++i) {
         auto* c = static_cast<OnScreenControl*>(onScreen_[i].get());
         if (!c) continue;
-        c->world().guarded(*c, "pointerEvent", [&] {
+        callGuarded(*c, "pointerEvent", [&] {
             switch (kind) {
             case PointerEventKind::Down:
                 c->pointerDownAt(pointerId, position);

@@ -35,7 +35,7 @@ void PathRequester::answer() {
     pending_ = false;
     Callback cb = std::move(callback_);
     callback_ = nullptr;
-    if (cb) world().guarded(*this, "pathCallback", [&] { cb(path_); });
+    if (cb) callGuarded(*this, "pathCallback", [&] { cb(path_); });
 }
 
 } // namespace engine

@@ -74,13 +74,12 @@ void RenderModule::evaluate() {
 }
 
 void RenderModule::raise(Object& object, bool visible) {
-    World& world = object.world();
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
         if (visible)
-            world.guarded(*c, "becameVisible", [c] { c->becameVisible(); });
+            callGuarded(*c, "becameVisible", [c] { c->becameVisible(); });
         else
-            world.guarded(*c, "becameInvisible", [c] { c->becameInvisible(); });
+            callGuarded(*c, "becameInvisible", [c] { c->becameInvisible(); });
     }
 }
 

@@ -437,11 +437,6 @@ void World::runLateFrameHooks() {
     runHook(&Component::lateFrame, "lateFrame");
 }
 
-void World::reportHookError(const Component& c, const char* hook, const char* what) {
-    std::string path = c.object_ ? c.object_->path() : std::string("?");
-    log::error(c.typeName() + "." + hook + " on '" + path + "': " + what);
-}
-
 // --- Destroying -------------------------------------------------------------------------------------------
 
 void World::destroy(Object* object, double delay) {
@@ -883,11 +878,17 @@ int World::buildIndex(std::string_view name) const {
 
 void World::load(std::string_view name) {
     pendingLoad_ = std::string(name);
-    if (asyncLoad_) {
-        asyncLoad_->cancelled_ = true;
-        asyncLoad_->done_ = true;
-        asyncLoad_.reset();
-    }
+    cancelAsyncLoad();
+}
+
+void World::cancelAsyncLoad() {
+    if (!asyncLoad_) return;
+    // Its scene never becomes active, so whoever waits for it must not go on as if it had.
+    std::shared_ptr<AsyncLoad> op = std::move(asyncLoad_);
+    asyncLoad_.reset();
+    op->cancelled_ = true;
+    for (size_t i = 0; i < routines_.size(); ++i)
+        if (routines_[i]->awaitedLoad == op.get() && !routines_[i]->done) stopRoutine(RoutineHandle(routines_[i]));
 }
 
 void World::load(int index) {
@@ -900,6 +901,7 @@ void World::load(int index) {
 
 std::shared_ptr<AsyncLoad> World::loadAsync(std::string_view name) {
     pendingLoad_.reset();
+    cancelAsyncLoad();
     asyncLoad_ = std::make_shared<AsyncLoad>();
     asyncLoad_->scene_ = std::string(name);
     return asyncLoad_;

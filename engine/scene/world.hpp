@@ -18,17 +18,23 @@ namespace engine {
 
 class Application;
 class Module;
+namespace detail {
+class ContactBook;
+}
 
 struct SceneInfo {
     std::string name;
     int index = -1;
 };
 
-// A scene loading over several frames.
+// A scene loading over several frames. A later load request supersedes it: it is then cancelled and never
+// reports done (its progress stays where it was), and routines awaiting it with `until(op)` are stopped,
+// as by `stop(handle)`: they are never resumed.
 class AsyncLoad {
 public:
     float progress() const { return progress_; }
     bool done() const { return done_; }
+    bool cancelled() const { return cancelled_; }
     const std::string& scene() const { return scene_; }
 
 private:
@@ -136,19 +142,19 @@ public:
     bool hasPendingCall(const Component& target, std::optional<std::string_view> method) const;
     // Calls every component of the object registering the name, in component order.
     void callByName(Object& object, std::string_view method, const MethodArg& arg = {});
-    // Calls a hook, logging what it throws as "<Type>.<hook> on '<path>': <what>".
-    template <class F> void guarded(Component& c, const char* hook, F&& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            reportHookError(c, hook, e.what());
-        } catch (...) {
-            reportHookError(c, hook, "unknown exception");
-        }
-    }
-    void reportHookError(const Component& c, const char* hook, const char* what);
 
-    // --- Internal notifications from objects and components ---
+private:
+    // Objects, components and the application tell the world what changed; nothing else may.
+    friend class Object;
+    friend class Component;
+    friend class Application;
+    // The contact dispatch still calls hooks through guarded().
+    friend class detail::ContactBook;
+
+    // A hook call: what it throws is logged (callGuarded) and the loop goes on.
+    template <class F> void guarded(Component& c, const char* hook, F&& f) { callGuarded(c, hook, f); }
+
+    // --- Notifications from objects and components ---
     void componentAttached(Component& c);
     void enabledChanged(Component& c, bool enabled);
     void activeChanged(Object& root);
@@ -158,7 +164,6 @@ public:
     void parentChanged(Object& o, Object* oldParent);
     void addModule(Module* m) { modules_.push_back(m); }
 
-private:
     struct Registry {
         bool (*accepts)(Component*);
         std::vector<Component*> items; // in creation order
@@ -211,6 +216,7 @@ private:
     void indexObject(Object& o);
     void unindexObject(Object& o);
     void switchTo(const std::string& name);
+    void cancelAsyncLoad();
 
     Application& app_;
     Clock clock_;

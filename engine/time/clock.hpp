@@ -44,10 +44,12 @@ public:
         return true;
     }
     void endStep() { inStep_ = false; }
-    // Drops the time the frame could not step.
+    // Drops the steps the frame could not run, not the time: the step clock catches up with game time,
+    // so waits scheduled inside later steps count from the frame's game time.
     double dropBacklog() {
         double dropped = accumulator_;
         accumulator_ = 0;
+        fixedTime_ = gameTime_;
         return dropped;
     }
     bool stepDue() const { return accumulator_ >= fixedStep_ - 1e-9; }

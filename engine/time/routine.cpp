@@ -15,7 +15,7 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
     }
     if (state && state->ownerRaw && state->owner) {
-        state->world->reportHookError(*state->ownerRaw, "routine", what.c_str());
+        reportHookError(*state->ownerRaw, "routine", what.c_str());
     } else {
         log::error("routine: " + what);
     }
@@ -29,6 +29,7 @@ bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
     ps->wait = WaitKind::Until;
     ps->mark = ps->world->clock().frameCount();
     ps->condition = [child] { return child.done(); };
+    ps->awaitedLoad = nullptr;
     return true;
 }
 
@@ -48,29 +49,37 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_t
         break;
     }
     s->condition = std::move(condition);
+    s->awaitedLoad = load;
+    // Awaiting a load that was already superseded: it will never be done.
+    if (load && load->cancelled()) s->stopped = true;
     s->mark = s->world->waitMark(kind);
 }
 
 detail::WaitAwaiter nextFrame() {
-    return {WaitKind::NextFrame, 0, {}};
+    return {WaitKind::NextFrame, 0, {}, nullptr};
 }
 detail::WaitAwaiter endOfFrame() {
-    return {WaitKind::EndOfFrame, 0, {}};
+    return {WaitKind::EndOfFrame, 0, {}, nullptr};
 }
 detail::WaitAwaiter waitGame(double seconds) {
-    return {WaitKind::GameTime, seconds, {}};
+    return {WaitKind::GameTime, seconds, {}, nullptr};
 }
 detail::WaitAwaiter waitReal(double seconds) {
-    return {WaitKind::RealTime, seconds, {}};
+    return {WaitKind::RealTime, seconds, {}, nullptr};
 }
 detail::WaitAwaiter nextStep() {
-    return {WaitKind::NextStep, 0, {}};
+    return {WaitKind::NextStep, 0, {}, nullptr};
 }
 detail::WaitAwaiter until(std::function<bool()> predicate) {
-    return {WaitKind::Until, 0, std::move(predicate)};
+    return {WaitKind::Until, 0, std::move(predicate), nullptr};
 }
 detail::WaitAwaiter until(RoutineHandle handle) {
     return until([handle] { return handle.done(); });
+}
+detail::WaitAwaiter until(std::shared_ptr<AsyncLoad> load) {
+    if (!load) return until([] { return true; });
+    const AsyncLoad* raw = load.get();
+    return {WaitKind::Until, 0, [load = std::move(load)] { return load->done(); }, raw};
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class AsyncLoad;
 class Component;
 class World;
 
@@ -28,6 +29,7 @@ struct RoutineState {
     double until = 0;
     uint64_t mark = 0; // the frame, step or end-of-frame pass in which the wait began
     std::function<bool()> condition;
+    const AsyncLoad* awaitedLoad = nullptr; // an Until wait on a scene load: stopped if the load is superseded
     bool running = false;
     bool stopped = false;
     bool done = false;
@@ -93,6 +95,7 @@ struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0;
     std::function<bool()> condition;
+    const AsyncLoad* load = nullptr;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
@@ -111,6 +114,8 @@ template <class Op> detail::WaitAwaiter until(std::shared_ptr<Op> op) {
     return until([op] { return !op || op->done(); });
 }
 detail::WaitAwaiter until(RoutineHandle handle);
+// A scene load: resumes once it is done; a superseded load never is, and its waiters are stopped.
+detail::WaitAwaiter until(std::shared_ptr<AsyncLoad> load);
 
 template <class T> TypeBuilder<T>& TypeBuilder<T>::routine(std::string name, Routine (T::*fn)()) {
     MethodInfo m;

@@ -7,7 +7,7 @@ namespace engine::detail {
 
 void reportListenerError(Component* owner, const char* what) {
     if (owner)
-        owner->world().reportHookError(*owner, "event listener", what);
+        reportHookError(*owner, "event listener", what);
     else
         log::error(std::string("Event listener: ") + what);
 }

@@ -46,7 +46,7 @@ void MethodBinding::invoke(const MethodArg& eventValue) const {
         if (m->isRoutine) {
             world.startRoutine(*c, m->startBody(*c, a));
         } else {
-            world.guarded(*c, m->name.c_str(), [&] { m->call(*c, a); });
+            callGuarded(*c, m->name.c_str(), [&] { m->call(*c, a); });
         }
     }
     if (!called)

@@ -71,7 +71,7 @@ void TextComponent::build() {
     style.fallbackMaterial = fallbackFont_;
     if (preprocessor_) {
         std::string processed;
-        world().guarded(*this, "preprocessor", [&] { processed = preprocessor_(text_); });
+        callGuarded(*this, "preprocessor", [&] { processed = preprocessor_(text_); });
         layout_.build(processed, style, visibleLimit_);
     } else {
         layout_.build(text_, style, visibleLimit_);

@@ -48,7 +48,7 @@ void Ui::deliverSelection(Object& target, void (SelectionListener::*call)(), con
         Component* c = target.components()[i].get();
         auto* l = dynamic_cast<SelectionListener*>(c);
         if (!l || c->isDestroyed() || !c->enabled()) continue;
-        app_.world().guarded(*c, hook, [&] { (l->*call)(); });
+        callGuarded(*c, hook, [&] { (l->*call)(); });
     }
 }
 
@@ -99,7 +99,7 @@ void Ui::deliverPointer(Object& target, void (*call)(PointerListener&, const Poi
         Component* c = target.components()[i].get();
         auto* l = dynamic_cast<PointerListener*>(c);
         if (!l || c->isDestroyed() || !c->enabled()) continue;
-        app_.world().guarded(*c, hook, [&] { call(*l, e); });
+        callGuarded(*c, hook, [&] { call(*l, e); });
     }
 }
 
@@ -237,7 +237,7 @@ void Ui::animate() {
     const double dt = app_.world().clock().frameDt();
     for (size_t i = 0; i < timelines_.size(); ++i) {
         Timeline* t = timelines_[i].get();
-        if (t && t->live() && t->hasBegun()) app_.world().guarded(*t, "advance", [&] { t->advance(dt); });
+        if (t && t->live() && t->hasBegun()) callGuarded(*t, "advance", [&] { t->advance(dt); });
     }
 }
 
@@ -253,7 +253,7 @@ void Ui::lateUpdate() {
                      });
     for (const Ref<TextComponent>& r : layoutScratch_)
         if (TextComponent* t = r.get(); t && !t->isDestroyed())
-            app_.world().guarded(*t, "layout", [&] { t->layoutIfChanged(); });
+            callGuarded(*t, "layout", [&] { t->layoutIfChanged(); });
     layoutScratch_.clear();
 }
 

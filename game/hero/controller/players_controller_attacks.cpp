@@ -155,7 +155,7 @@ void PlayersController::AttackProceed() {
                 G::torchIsOn = true;
             }
             if (auto* cp = o.get<CheckPoint>())
-                world().guarded(*cp, "ActivateCheckPoint", [cp] { cp->ActivateCheckPoint(); });
+                engine::callGuarded(*cp, "ActivateCheckPoint", [cp] { cp->ActivateCheckPoint(); });
             shake();
         } else if (tag == "HintBoard") {
             // The board's pop-up is revealed by the menus once they land.
@@ -163,10 +163,10 @@ void PlayersController::AttackProceed() {
             PlaySound("hitBoard");
         } else if (tag == "Lever") {
             if (auto* lever = o.get<Lever>()) {
-                world().guarded(*lever, "ChangePos", [lever] { lever->ChangePos(); });
+                engine::callGuarded(*lever, "ChangePos", [lever] { lever->ChangePos(); });
                 shake();
             } else if (auto* slots = o.get<LeverSlots>()) {
-                world().guarded(*slots, "ChangePos", [slots] { slots->ChangePos(); });
+                engine::callGuarded(*slots, "ChangePos", [slots] { slots->ChangePos(); });
                 shake();
             }
         } else if (tag == "Crate") {

@@ -64,7 +64,7 @@ void AttackProceede::strike() {
     playerOne->attacking = true;
     if (!playerController) return;
     PlayersController& pc = *playerController;
-    pc.world().guarded(pc, "AttackProceed", [&pc] { pc.AttackProceed(); });
+    engine::callGuarded(pc, "AttackProceed", [&pc] { pc.AttackProceed(); });
 }
 
 } // namespace game
