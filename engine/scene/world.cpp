@@ -220,7 +220,7 @@ void World::parentChanged(Object& o, Object* oldParent) {
 }
 
 Object* World::findByName(std::string_view name) {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) return nullptr;
     for (Object* o : it->second)
         if (o->activeInTree_ && !o->pendingDestroy_ && !o->staged_) return o;
@@ -228,7 +228,7 @@ Object* World::findByName(std::string_view name) {
 }
 
 Object* World::findByTag(std::string_view tag) {
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end()) return nullptr;
     for (Object* o : it->second)
         if (o->activeInTree_ && !o->pendingDestroy_ && !o->staged_) return o;
@@ -237,7 +237,7 @@ Object* World::findByTag(std::string_view tag) {
 
 std::vector<Object*> World::findAllByTag(std::string_view tag) {
     std::vector<Object*> out;
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end()) return out;
     for (Object* o : it->second)
         if (o->activeInTree_ && !o->pendingDestroy_ && !o->staged_) out.push_back(o);

@@ -234,8 +234,14 @@ private:
     std::map<std::type_index, std::unique_ptr<Registry>> registries_;
     std::map<std::type_index, TypeMembership> memberships_;
     uint64_t registryVersion_ = 1;
-    std::unordered_map<std::string, std::vector<Object*>> byName_;
-    std::unordered_map<std::string, std::vector<Object*>> byTag_;
+    // Looked up by string_view without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    using ObjectsByName = std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
+    ObjectsByName byName_;
+    ObjectsByName byTag_;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     uint64_t routineSerial_ = 0;

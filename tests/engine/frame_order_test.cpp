@@ -172,7 +172,8 @@ TEST(LatePhase, CamerasFollowThenTextsAreLaidOutThenVisibilityIsJudged) {
     // The layout handler sees where the camera went this frame and brings the thing into its view.
     text.laidOut().add([&](const std::string& raw) {
         if (raw != "hi") return;
-        notes.push_back("laid out " + raw + " camera x " + std::to_string(static_cast<int>(camera.object().position().x)));
+        notes.push_back("laid out " + raw + " camera x " +
+                        std::to_string(static_cast<int>(camera.object().position().x)));
         thing.setPosition(camera.object().position());
     });
     app.frame();
