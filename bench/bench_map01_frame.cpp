@@ -15,7 +15,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/play_session.hpp"
+#include "app/session/play_session.hpp"
+#include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 
 extern "C" {
