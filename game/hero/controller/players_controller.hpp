@@ -9,26 +9,26 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/anim_controller.hpp"
-#include "engine/anim/state_animator.hpp"
-#include "engine/camera/shake_emitter.hpp"
 #include "engine/core/component.hpp"
-#include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/data/template_ref.hpp"
-#include "engine/input/action_event.hpp"
-#include "engine/input/player_controls.hpp"
-#include "engine/physics/body.hpp"
-#include "engine/physics/capsule_collider.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/physics/hinge.hpp"
 #include "engine/physics/hit.hpp"
-#include "engine/physics/physics_material.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/image_view.hpp"
 #include "game/hero/controller/players_controller_serialize_fields.hpp"
+
+namespace engine {
+struct ActionEvent;
+class Body;
+class CapsuleCollider;
+class Collider;
+class Hinge;
+class InputAction;
+class Object;
+class PlayerControls;
+class ShakeEmitter;
+class StateAnimator;
+} // namespace engine
 
 namespace game {
 

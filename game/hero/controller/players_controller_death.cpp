@@ -8,6 +8,8 @@
 #include "engine/core/mathf.hpp"
 #include "engine/core/project.hpp"
 #include "engine/data/template_ref.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "engine/render/sprite_view.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"

@@ -5,6 +5,9 @@
 #include <exception>
 
 #include "engine/core/log.hpp"
+#include "engine/input/action_event.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/level/platforms/rotate_effector_plat.hpp"

@@ -7,6 +7,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/mathf.hpp"
 #include "engine/data/template_ref.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
