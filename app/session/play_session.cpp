@@ -220,7 +220,7 @@ private:
         if (helmet_ && !helmet && body_) emit("hero", "loses the helmet");
         helmet_ = helmet;
         if (G::lives != lives_) {
-            if (lives_ != notSeen) emit("hero", "lives " + change(lives_, G::lives));
+            if (lives_ != kNotSeen) emit("hero", "lives " + change(lives_, G::lives));
             lives_ = G::lives;
         }
         if (G::playerIsDead && !dead_) emit("hero", "dies at " + xy(at));
@@ -300,7 +300,7 @@ private:
         engine::Ref<game::EndMap> exit;
         bool open = false;
     };
-    static constexpr int notSeen = -1000000;
+    static constexpr int kNotSeen = -1000000;
 
     SessionSettings settings_;
     Sink sink_;
@@ -318,7 +318,7 @@ private:
     bool helmet_ = false;
     bool hurt_ = false;
     int health_ = -1;
-    int lives_ = notSeen;
+    int lives_ = kNotSeen;
     bool dead_ = false;
     bool sword_ = false;
     int keys_ = 0;

@@ -20,6 +20,13 @@
 
 namespace game {
 
+namespace {
+// Seconds from the death until the respawn.
+constexpr double kRespawnPause = 1;
+// Seconds from a death in water until the body sinks.
+constexpr double kSinkingDelay = 0.1;
+} // namespace
+
 using G = GlobalVarsInGame;
 
 namespace {
@@ -69,7 +76,7 @@ void PlayersController::PlayerIsDead(bool _isDead) {
             else
                 engine::log::error("PlayersController: no GameManager to show the death screen");
         } else {
-            callLater("PauseToRespawn", 1);
+            callLater("PauseToRespawn", kRespawnPause);
         }
         isHurt = false;
         return;
@@ -100,7 +107,7 @@ void PlayersController::DealWithTheDead() {
     LoseWhatYouCarry();
     if (isSwimming) {
         if (deadBubbles) engine::instantiate(world(), deadBubbles, at, engine::Quat::identity());
-        callLater("SinkingDeath", 0.1);
+        callLater("SinkingDeath", kSinkingDelay);
     } else {
         JumpingDeath();
     }

@@ -14,6 +14,11 @@
 
 namespace game {
 
+namespace {
+// Seconds from leaving a platform downwards until the jump down counts as done.
+constexpr double kJumpDownDelay = 0.15;
+} // namespace
+
 using G = GlobalVarsInGame;
 
 void PlayersController::Jump(const engine::ActionEvent& context) {
@@ -155,7 +160,7 @@ void PlayersController::IsDefinitelyJumpingDown() {
     if (!canjumpDown || !isJumpingDown || !platformToJumpDown) return;
     if (auto* platform = platformToJumpDown->get<RotateEffectorPlat>(); platform && playerOne)
         platform->IsGoingDown(*playerOne);
-    callLater("JumpDowned", 0.15);
+    callLater("JumpDowned", kJumpDownDelay);
 }
 
 void PlayersController::JumpDowned() {

@@ -17,6 +17,11 @@
 
 namespace game {
 
+namespace {
+// Seconds until a moved hero gets its movement back.
+constexpr double kRestoreMoveDelay = 0.1;
+} // namespace
+
 using G = GlobalVarsInGame;
 
 namespace {
@@ -270,7 +275,7 @@ void PlayersController::RestoreMove() {
 }
 
 engine::Routine PlayersController::RestoreMoveRoutine() {
-    co_await engine::waitGame(0.1);
+    co_await engine::waitGame(kRestoreMoveDelay);
     if (moved) RestoreMove();
 }
 
