@@ -165,8 +165,8 @@ private:
         texts_.fill({});
         shown_.fill(std::string());
         if (scene_ == "CompleteLevel")
-            for (size_t i = 0; i < completionCount; ++i)
-                if (engine::Object* o = w.findByName(completionTexts[i])) texts_[i] = o->get<engine::TextView>();
+            for (size_t i = 0; i < kCompletionCount; ++i)
+                if (engine::Object* o = w.findByName(kCompletionTexts[i])) texts_[i] = o->get<engine::TextView>();
     }
 
     // A new body: the first of a scene starts there, a later one is a respawn, and its place is named.
@@ -284,7 +284,7 @@ private:
 
     // The completion screen's figures, kept every frame: the scene is gone by the time the next loads.
     void observeCompletion() {
-        for (size_t i = 0; i < completionCount; ++i)
+        for (size_t i = 0; i < kCompletionCount; ++i)
             if (texts_[i] && texts_[i]->text() != shown_[i]) shown_[i] = texts_[i]->text();
     }
 
@@ -328,8 +328,8 @@ private:
     Totals totals_;
     std::vector<Exit> exits_;
     bool walkingOut_ = false;
-    std::array<engine::Ref<engine::TextView>, completionCount> texts_{};
-    std::array<std::string, completionCount> shown_{};
+    std::array<engine::Ref<engine::TextView>, kCompletionCount> texts_{};
+    std::array<std::string, kCompletionCount> shown_{};
 };
 
 PlaySession::PlaySession(SessionSettings settings, Sink sink)
