@@ -170,8 +170,8 @@ private:
         texts_.fill({});
         shown_.fill(std::string());
         if (scene_ == "CompleteLevel")
-            for (size_t i = 0; i < completionCount; ++i)
-                if (engine::Object* o = w.findByName(completionTexts[i])) texts_[i] = o->get<engine::TextView>();
+            for (size_t i = 0; i < kCompletionCount; ++i)
+                if (engine::Object* o = w.findByName(kCompletionTexts[i])) texts_[i] = o->get<engine::TextView>();
     }
 
     // A new body: the first of a scene starts there, a later one is a respawn, and its place is named.
@@ -225,7 +225,7 @@ private:
         if (helmet_ && !helmet && body_) emit("hero", "loses the helmet");
         helmet_ = helmet;
         if (G::lives != lives_) {
-            if (lives_ != notSeen) emit("hero", "lives " + change(lives_, G::lives));
+            if (lives_ != kNotSeen) emit("hero", "lives " + change(lives_, G::lives));
             lives_ = G::lives;
         }
         if (G::playerIsDead && !dead_) emit("hero", "dies at " + xy(at));
@@ -289,7 +289,7 @@ private:
 
     // The completion screen's figures, kept every frame: the scene is gone by the time the next loads.
     void observeCompletion() {
-        for (size_t i = 0; i < completionCount; ++i)
+        for (size_t i = 0; i < kCompletionCount; ++i)
             if (texts_[i] && texts_[i]->text() != shown_[i]) shown_[i] = texts_[i]->text();
     }
 
@@ -305,7 +305,7 @@ private:
         engine::Ref<game::EndMap> exit;
         bool open = false;
     };
-    static constexpr int notSeen = -1000000;
+    static constexpr int kNotSeen = -1000000;
 
     SessionSettings settings_;
     Sink sink_;
@@ -323,7 +323,7 @@ private:
     bool helmet_ = false;
     bool hurt_ = false;
     int health_ = -1;
-    int lives_ = notSeen;
+    int lives_ = kNotSeen;
     bool dead_ = false;
     bool sword_ = false;
     int keys_ = 0;
@@ -333,8 +333,8 @@ private:
     Totals totals_;
     std::vector<Exit> exits_;
     bool walkingOut_ = false;
-    std::array<engine::Ref<engine::TextView>, completionCount> texts_{};
-    std::array<std::string, completionCount> shown_{};
+    std::array<engine::Ref<engine::TextView>, kCompletionCount> texts_{};
+    std::array<std::string, kCompletionCount> shown_{};
 };
 
 PlaySession::PlaySession(SessionSettings settings, Sink sink)

@@ -43,22 +43,22 @@ public:
     using Sink = std::function<void(const TraceLine&)>;
 
     // The figures of the completion screen: found numbers, totals, time and score, by text name.
-    static constexpr const char* completionTexts[] = {"TxtKeys",
-                                                      "TxtTotalKeys",
-                                                      "TxtCoins",
-                                                      "TxtSecret",
-                                                      "TxtTotalSecret",
-                                                      "TxtChests",
-                                                      "TxtTotalChests",
-                                                      "TxtCrates",
-                                                      "TxtTotalCrates",
-                                                      "TxtEnemyDeaths",
-                                                      "TxtTotalEnemyDeaths",
-                                                      "TxtCollectables",
-                                                      "TxtTotalCollectables",
-                                                      "TxtTime",
-                                                      "TxtScore"};
-    static constexpr size_t completionCount = std::size(completionTexts);
+    static constexpr const char* kCompletionTexts[] = {"TxtKeys",
+                                                       "TxtTotalKeys",
+                                                       "TxtCoins",
+                                                       "TxtSecret",
+                                                       "TxtTotalSecret",
+                                                       "TxtChests",
+                                                       "TxtTotalChests",
+                                                       "TxtCrates",
+                                                       "TxtTotalCrates",
+                                                       "TxtEnemyDeaths",
+                                                       "TxtTotalEnemyDeaths",
+                                                       "TxtCollectables",
+                                                       "TxtTotalCollectables",
+                                                       "TxtTime",
+                                                       "TxtScore"};
+    static constexpr size_t kCompletionCount = std::size(kCompletionTexts);
 
     PlaySession(SessionSettings settings, Sink sink);
     ~PlaySession();

@@ -46,7 +46,7 @@ std::optional<Vec2> CameraDriver::velocityOf(const Object& target) const {
 void CameraDriver::record(const ShakeImpulse& impulse) {
     ++impulseCount_;
     running_.push_back(impulse);
-    if (history_.size() >= historyLimit) history_.erase(history_.begin(), history_.begin() + historyLimit / 2);
+    if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
     history_.push_back(impulse);
 }
 

@@ -41,12 +41,12 @@ public:
 
     // Shakes.
     void record(const ShakeImpulse& impulse);
-    // Impulses in emission order; the oldest go once more than historyLimit are kept.
+    // Impulses in emission order; the oldest go once more than kHistoryLimit are kept.
     const std::vector<ShakeImpulse>& impulses() const { return history_; }
     uint64_t impulseCount() const { return impulseCount_; }
     // Σ of the running impulses' offsets at that game time.
     Vec3 shakeAt(double now) const;
-    static constexpr size_t historyLimit = 4096;
+    static constexpr size_t kHistoryLimit = 4096;
 
     // Called by the cameras themselves.
     void add(Camera& camera);

@@ -18,8 +18,8 @@ struct InputProcessor {
     float max = 0.925f;
     float factor = 1.0f; // Scale
 
-    static constexpr float defaultMin = 0.125f;
-    static constexpr float defaultMax = 0.925f;
+    static constexpr float kDefaultMin = 0.125f;
+    static constexpr float kDefaultMax = 0.925f;
 
     // "StickDeadzone(min=0.3)", several separated by ';'. Unknown entries are reported in `error`.
     static std::vector<InputProcessor> parseList(std::string_view text, std::string* error = nullptr);
@@ -30,8 +30,8 @@ struct InputProcessor {
 };
 
 // The dead zones on their own, for callers that shape values outside bindings.
-float axisDeadzone(float v, float min = InputProcessor::defaultMin, float max = InputProcessor::defaultMax);
-Vec2 stickDeadzone(Vec2 v, float min = InputProcessor::defaultMin, float max = InputProcessor::defaultMax);
+float axisDeadzone(float v, float min = InputProcessor::kDefaultMin, float max = InputProcessor::kDefaultMax);
+Vec2 stickDeadzone(Vec2 v, float min = InputProcessor::kDefaultMin, float max = InputProcessor::kDefaultMax);
 
 struct InputBinding {
     std::string id;

@@ -20,19 +20,19 @@ constexpr const char* keyNames[] = {
     "f4",       "f5",        "f6",      "f7",          "f8",        "f9",         "f10",         "f11",
     "f12",      "numpad0",   "numpad1", "numpad2",     "numpad3",   "numpad4",    "numpad5",     "numpad6",
     "numpad7",  "numpad8",   "numpad9", "numpadEnter", "shift",     "ctrl",       "alt"};
-constexpr int keyTotal = static_cast<int>(sizeof(keyNames) / sizeof(keyNames[0]));
-static_assert(keyTotal <= Keyboard::maxKeys);
-constexpr int firstPair = keyTotal - 3;
+constexpr int kKeyTotal = static_cast<int>(sizeof(keyNames) / sizeof(keyNames[0]));
+static_assert(kKeyTotal <= Keyboard::kMaxKeys);
+constexpr int kFirstPair = kKeyTotal - 3;
 
 int indexOf(std::string_view name) {
-    for (int i = 0; i < keyTotal; ++i)
+    for (int i = 0; i < kKeyTotal; ++i)
         if (name == keyNames[i]) return i;
     return -1;
 }
 // Left and right side of a pair key.
 std::pair<int, int> sides(int pair) {
     static const int shiftL = indexOf("leftShift"), ctrlL = indexOf("leftCtrl"), altL = indexOf("leftAlt");
-    int left = pair == firstPair ? shiftL : pair == firstPair + 1 ? ctrlL : altL;
+    int left = pair == kFirstPair ? shiftL : pair == kFirstPair + 1 ? ctrlL : altL;
     return {left, left + 1};
 }
 } // namespace
@@ -41,13 +41,13 @@ int Keyboard::keyIndex(std::string_view name) {
     return indexOf(name);
 }
 const char* Keyboard::keyName(int index) {
-    return index >= 0 && index < keyTotal ? keyNames[index] : "";
+    return index >= 0 && index < kKeyTotal ? keyNames[index] : "";
 }
 int Keyboard::keyCount() {
-    return keyTotal;
+    return kKeyTotal;
 }
 bool Keyboard::isPairKey(int index) {
-    return index >= firstPair && index < keyTotal;
+    return index >= kFirstPair && index < kKeyTotal;
 }
 
 Keyboard* Keyboard::current() {
@@ -56,7 +56,7 @@ Keyboard* Keyboard::current() {
 }
 
 bool Keyboard::held(int key) const {
-    if (key < 0 || key >= keyTotal) return false;
+    if (key < 0 || key >= kKeyTotal) return false;
     if (isPairKey(key)) {
         auto [l, r] = sides(key);
         return held_[static_cast<size_t>(l)] || held_[static_cast<size_t>(r)];
@@ -64,7 +64,7 @@ bool Keyboard::held(int key) const {
     return held_[static_cast<size_t>(key)];
 }
 bool Keyboard::wasHeld(int key) const {
-    if (key < 0 || key >= keyTotal) return false;
+    if (key < 0 || key >= kKeyTotal) return false;
     if (isPairKey(key)) {
         auto [l, r] = sides(key);
         return previous_[static_cast<size_t>(l)] || previous_[static_cast<size_t>(r)];
@@ -95,12 +95,12 @@ bool Keyboard::releasedThisFrame(std::string_view name) const {
 }
 
 bool Keyboard::anyKeyHeld() const {
-    for (int i = 0; i < firstPair; ++i)
+    for (int i = 0; i < kFirstPair; ++i)
         if (held_[static_cast<size_t>(i)]) return true;
     return false;
 }
 bool Keyboard::shiftHeld() const {
-    return held(firstPair);
+    return held(kFirstPair);
 }
 bool Keyboard::capsLockHeld() const {
     static const int caps = indexOf("capsLock");
@@ -108,7 +108,7 @@ bool Keyboard::capsLockHeld() const {
 }
 
 void Keyboard::setKey(int key, bool down) {
-    if (key < 0 || key >= keyTotal) return;
+    if (key < 0 || key >= kKeyTotal) return;
     if (isPairKey(key)) key = sides(key).first;
     held_[static_cast<size_t>(key)] = down;
 }

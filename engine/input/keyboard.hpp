@@ -37,11 +37,11 @@ public:
     void beginFrame() { previous_ = held_; }
     bool wasHeld(int key) const;
 
-    static constexpr int maxKeys = 128;
+    static constexpr int kMaxKeys = 128;
 
 private:
-    std::array<bool, maxKeys> held_{};
-    std::array<bool, maxKeys> previous_{};
+    std::array<bool, kMaxKeys> held_{};
+    std::array<bool, kMaxKeys> previous_{};
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ bool TouchButton::has(int id) const {
     return std::find(on_.begin(), on_.begin() + count_, id) != on_.begin() + count_;
 }
 void TouchButton::add(int id) {
-    if (has(id) || count_ == maxPointers) return;
+    if (has(id) || count_ == kMaxPointers) return;
     on_[static_cast<size_t>(count_++)] = id;
     if (count_ == 1) sendValue(1.0f);
 }
@@ -29,7 +29,7 @@ void TouchButton::remove(int id) {
 }
 
 void TouchButton::pointerDownAt(int id, Vec2 p) {
-    if (downCount_ < maxPointers) down_[static_cast<size_t>(downCount_++)] = id;
+    if (downCount_ < kMaxPointers) down_[static_cast<size_t>(downCount_++)] = id;
     if (contains(p)) add(id);
 }
 void TouchButton::pointerMoveTo(int id, Vec2 p) {

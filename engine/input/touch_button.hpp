@@ -30,10 +30,10 @@ private:
     void add(int id);
     void remove(int id);
 
-    static constexpr int maxPointers = 11; // ten fingers and the mouse
-    std::array<int, maxPointers> on_{};
+    static constexpr int kMaxPointers = 11; // ten fingers and the mouse
+    std::array<int, kMaxPointers> on_{};
     int count_ = 0;
-    std::array<int, maxPointers> down_{}; // pointers down anywhere, so that sliding on counts
+    std::array<int, kMaxPointers> down_{}; // pointers down anywhere, so that sliding on counts
     int downCount_ = 0;
 };
 

@@ -27,13 +27,13 @@ void TouchStick::pointerMoveTo(int id, Vec2 p) {
 }
 void TouchStick::pointerUpAt(int id, Vec2) {
     if (id != owner_) return;
-    owner_ = noOwner;
+    owner_ = kNoOwner;
     setStick({});
 }
 
 void TouchStick::releaseControl() {
     if (owned() || value_.x != 0 || value_.y != 0) setStick({});
-    owner_ = noOwner;
+    owner_ = kNoOwner;
 }
 
 } // namespace engine

@@ -15,7 +15,7 @@ public:
     // For interface code that drives the stick itself.
     void setStick(Vec2 value);
     Vec2 value() const { return value_; }
-    bool owned() const { return owner_ != noOwner; }
+    bool owned() const { return owner_ != kNoOwner; }
 
     void pointerDownAt(int pointerId, Vec2 position) override;
     void pointerMoveTo(int pointerId, Vec2 position) override;
@@ -25,8 +25,8 @@ protected:
     void releaseControl() override;
 
 private:
-    static constexpr int noOwner = -2;
-    int owner_ = noOwner;
+    static constexpr int kNoOwner = -2;
+    int owner_ = kNoOwner;
     Vec2 value_;
 };
 

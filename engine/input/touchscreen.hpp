@@ -26,7 +26,7 @@ struct FingerEvent {
 
 class Touchscreen {
 public:
-    static constexpr int maxFingers = 10;
+    static constexpr int kMaxFingers = 10;
 
     // Enabling is counted: each subscriber may enable and disable for itself.
     void enable() { ++enableCount_; }
@@ -55,9 +55,9 @@ private:
     void raise(HandlerList<FingerEvent>& list, const Finger& f);
     Finger* slotOf(int sourceId);
 
-    std::array<Finger, maxFingers> fingers_ = [] {
-        std::array<Finger, maxFingers> a{};
-        for (int i = 0; i < maxFingers; ++i)
+    std::array<Finger, kMaxFingers> fingers_ = [] {
+        std::array<Finger, kMaxFingers> a{};
+        for (int i = 0; i < kMaxFingers; ++i)
             a[static_cast<size_t>(i)].index = i;
         return a;
     }();

@@ -4,6 +4,11 @@
 
 namespace game {
 
+namespace {
+// Seconds the stand-in scene shows before the target scene loads.
+constexpr double kLoadDelay = 1;
+} // namespace
+
 void ChangeFakeScene::describe(engine::TypeBuilder<ChangeFakeScene>& t) {
     t.field("targetSceneName", &ChangeFakeScene::targetSceneName);
 }
@@ -15,7 +20,7 @@ void ChangeFakeScene::begin() {
 }
 
 engine::Routine ChangeFakeScene::LoadTargetScene() {
-    co_await engine::waitGame(1);
+    co_await engine::waitGame(kLoadDelay);
     world().load(targetSceneName);
 }
 

@@ -15,6 +15,14 @@
 #include "game/presentation/audio/sound_manager.hpp"
 
 namespace game {
+
+namespace {
+// Seconds between two steps of the counted-out score.
+constexpr double kScoreStepPause = 0.3;
+// Seconds between two steps of the counted-out time.
+constexpr double kTimeStepPause = 0.1;
+} // namespace
+
 namespace {
 
 using G = GlobalVarsInGame;
@@ -112,7 +120,7 @@ engine::Routine LvlCompleteCounter::AnimateScoreChangeWeirdWay(int newScore) {
             TxtScore->setText(padded(step, 7));
         else
             engine::log::error("LvlCompleteCounter: TxtScore is not set");
-        co_await engine::waitGame(0.3);
+        co_await engine::waitGame(kScoreStepPause);
     }
 }
 
@@ -122,7 +130,7 @@ engine::Routine LvlCompleteCounter::AnimateTimeDisplay(float targetTime) {
     for (float value : steps) {
         if (engine::TextComponent* text = textOn(TxtTime, "TxtTime")) text->setText(FormatTime(value));
         newTime = value;
-        co_await engine::waitGame(0.1);
+        co_await engine::waitGame(kTimeStepPause);
     }
     if (engine::TextComponent* text = textOn(TxtTime, "TxtTime")) text->setText(FormatTime(targetTime));
 }
@@ -154,9 +162,9 @@ std::vector<float> LvlCompleteCounter::GenerateTimeMilestones(float start, float
     const float increment = (end - start) / 36.0f;
     // 36 increments reach the end; the cap only guards against times so large that adding no longer
     // moves the value.
-    constexpr size_t maxSteps = 64;
+    constexpr size_t kMaxSteps = 64;
     if (std::isfinite(increment) && increment > 0) {
-        for (float value = start; value <= end && steps.size() < maxSteps; value += increment)
+        for (float value = start; value <= end && steps.size() < kMaxSteps; value += increment)
             steps.push_back(value);
     }
     steps.push_back(end);

@@ -84,7 +84,7 @@ void CheckPoint::frame() {
 // --- Lighting and going out -------------------------------------------------------------------------
 
 void CheckPoint::ActivateCheckPoint() {
-    callRepeating("CandleLight", flickerPeriod, flickerPeriod);
+    callRepeating("CandleLight", kFlickerPeriod, kFlickerPeriod);
     showFirstChild(true);
     show(fireBowlActive, true);
     if (G::nightMode) showSecondLight(true);

@@ -25,7 +25,7 @@ public:
     static void describe(engine::TypeBuilder<CheckPoint>& t);
 
     // How often the flame flickers, in seconds.
-    static constexpr double flickerPeriod = 0.1;
+    static constexpr double kFlickerPeriod = 0.1;
 
     // Fields in declared order; the scene data sets the bowl's parts and its tuning.
     engine::Ref<engine::StateAnimator> animator;

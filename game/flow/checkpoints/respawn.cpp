@@ -50,7 +50,7 @@ void Respawn::RespawnPlayer(engine::Object* player) {
 
     G::ResetTrapsNThings = true;
     pulseRunning_ = true;
-    callLater("ResetReset", resetPulse);
+    callLater("ResetReset", kResetPulse);
 
     if (!pContr) pContr = world().findFirst<PlayersController>();
     if (playerOne.empty() && gameManager) playerOne = gameManager->playerOne;

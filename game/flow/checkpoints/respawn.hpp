@@ -21,7 +21,7 @@ public:
     static void describe(engine::TypeBuilder<Respawn>& t);
 
     // How long the map's hazards restore themselves after each respawn.
-    static constexpr double resetPulse = 0.2;
+    static constexpr double kResetPulse = 0.2;
 
     // Fields in declared order.
     engine::TemplateRef playerOne;

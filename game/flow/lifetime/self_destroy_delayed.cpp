@@ -4,12 +4,17 @@
 
 namespace game {
 
+namespace {
+// Seconds the object lives before it destroys itself.
+constexpr double kDestroyDelay = 3;
+} // namespace
+
 void SelfDestroyDelayed::describe(engine::TypeBuilder<SelfDestroyDelayed>& t) {
     t.method("DestDelayed", &SelfDestroyDelayed::DestDelayed);
 }
 
 void SelfDestroyDelayed::begin() {
-    callLater("DestDelayed", 3);
+    callLater("DestDelayed", kDestroyDelay);
 }
 
 void SelfDestroyDelayed::DestDelayed() {

@@ -14,10 +14,10 @@ public:
     using List = std::vector<engine::Ref<engine::Object>>;
 
     // Caps: a kind's oldest goes once its counter is above these.
-    static constexpr int maxArrows = 10;
-    static constexpr int maxEnemyArrows = 5;
-    static constexpr int maxHammers = 10;
-    static constexpr int maxPlungers = 3;
+    static constexpr int kMaxArrows = 10;
+    static constexpr int kMaxEnemyArrows = 5;
+    static constexpr int kMaxHammers = 10;
+    static constexpr int kMaxPlungers = 3;
 
     // The oldest arrow goes unless it is a plunger plugged into a wall; the counter stays, as it counts
     // the arrows made since the last reset.

@@ -204,7 +204,7 @@ std::optional<std::string> DataToSave::rangeError(int mapOrderLength) const {
         {"inGameTotalCollectable", inGameTotalCollectable},
     };
     for (const auto& [name, value] : counts)
-        if (value < 0 || value > maxCount) return std::string(name) + " " + std::to_string(value) + " is out of range";
+        if (value < 0 || value > kMaxCount) return std::string(name) + " " + std::to_string(value) + " is out of range";
     const std::pair<const char*, float> times[] = {{"shieldingTime", shieldingTime},
                                                    {"inGameTotalTime", inGameTotalTime}};
     for (const auto& [name, value] : times)

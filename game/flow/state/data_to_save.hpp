@@ -69,7 +69,7 @@ public:
     std::optional<std::string> rangeError(int mapOrderLength) const;
 
     // Upper bound for lives, counts, coins and scores read from a file.
-    static constexpr int maxCount = 1'000'000'000;
+    static constexpr int kMaxCount = 1'000'000'000;
 
 private:
     struct BlankTag {};

@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/storage/preferences.hpp"
+#include "engine/ui/text_view.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/flow/chain/map07_manager.hpp"
 #include "game/flow/chain/map08_manager.hpp"
@@ -35,6 +36,14 @@
 #include "game/text/localisation/xml_reader.hpp"
 
 namespace game {
+
+namespace {
+// Seconds after the scene starts until the starting items are handed out.
+constexpr double kStarterPackDelay = 0.1;
+// Seconds from turning the sound on until the map's music starts.
+constexpr double kMusicDelay = 0.5;
+} // namespace
+
 namespace {
 
 using G = GlobalVarsInGame;
@@ -113,7 +122,7 @@ void GameManager::begin() {
         if (auto refresh = world().findFirst<RefreshPipeline>()) refresh->RefreshCurrentPipeline();
         return;
     }
-    callLater("StarterPack", 0.1);
+    callLater("StarterPack", kStarterPackDelay);
 }
 
 void GameManager::StarterPack() {
@@ -206,7 +215,7 @@ void GameManager::SaveMap() {
 }
 
 void GameManager::SoundOn() {
-    callLater("DelayedGetAndPlayMusic", 0.5);
+    callLater("DelayedGetAndPlayMusic", kMusicDelay);
 }
 
 void GameManager::DelayedSoundOn(float secs) {

@@ -6,16 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/state_animator.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/data/template_ref.hpp"
-#include "engine/input/keyboard.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/text_view.hpp"
 #include "game/flow/pools/projectile_caps.hpp"
 #include "game/presentation/audio/sound.hpp"
+
+namespace engine {
+class Button;
+class Keyboard;
+class StateAnimator;
+class TextView;
+} // namespace engine
 
 namespace game {
 

@@ -16,7 +16,7 @@ namespace {
 using G = GlobalVarsInGame;
 
 // How far the left stick must be pushed before a pad counts as the device in use.
-constexpr float stickUseThreshold = 0.1f;
+constexpr float kStickUseThreshold = 0.1f;
 
 // Compared squared, so a stick resting exactly at the threshold never counts through rounding.
 bool pushedBeyond(engine::Vec2 stick, float threshold) {
@@ -56,7 +56,7 @@ void GameManager::DetectGamepad() {
     if (realGamepad) {
         if (!previousGamepadDetected || firstTimeLookGPad) {
             G::gamepadConnected = true;
-            if (pad.anyControlPressed() || pushedBeyond(pad.leftStick(), stickUseThreshold)) {
+            if (pad.anyControlPressed() || pushedBeyond(pad.leftStick(), kStickUseThreshold)) {
                 G::gamepadUsed = true;
                 G::keyboardUsed = false;
                 G::touchControlsUsed = false;

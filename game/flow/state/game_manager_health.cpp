@@ -30,6 +30,12 @@
 #include "game/presentation/audio/sound_manager.hpp"
 
 namespace game {
+
+namespace {
+// Seconds from a death without a life lost until the respawn.
+constexpr double kDeadGodDelay = 1;
+} // namespace
+
 namespace {
 
 using G = GlobalVarsInGame;
@@ -199,7 +205,7 @@ void GameManager::StartingVisualHealth(engine::Object& player) {
 // --- Respawns without a lost life -------------------------------------------------------------------
 
 engine::Routine GameManager::DelayedDeadGod(engine::Ref<engine::Object> player, bool restoreHealth) {
-    co_await engine::waitGame(1);
+    co_await engine::waitGame(kDeadGodDelay);
     if (player) DeadGod(player.get(), restoreHealth);
 }
 

@@ -4,10 +4,12 @@
 #include <exception>
 #include <string>
 
+#include "engine/anim/state_animator.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image_view.hpp"
+#include "engine/ui/text_view.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/menus/settings/settings_selected_menu.hpp"

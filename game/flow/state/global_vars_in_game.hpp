@@ -12,6 +12,11 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/tilemap/cell.hpp"
+
+namespace engine {
+class TileLayer;
+} // namespace engine
 
 namespace game {
 
@@ -20,13 +25,7 @@ class GlobalVarsInGame;
 class PlayerOneInputAction;
 
 // An integer cell of a tile grid (x, y, z).
-// Stand-in until the tilemap module gives its own cell type.
-struct GridCell {
-    int x = 0;
-    int y = 0;
-    int z = 0;
-    bool operator==(const GridCell&) const = default;
-};
+using GridCell = engine::Cell;
 
 // Every class-wide field once, in declared order: X(type, name, default at process start), the types
 // being GlobalVarsInGame's own aliases. Strings that may be none are optional (none differs from "");
@@ -235,9 +234,9 @@ public:
     bool defaultsSaved = false;
     GridCell firstTileAvailable;
     GridCell exitTile;
-    // Placed map pieces; a Ref to the tilemap component once the tilemap module gives one.
-    engine::Ref<engine::Component> firstTilemap;
-    engine::Ref<engine::Component> lastTilemap;
+    // The first and the last placed map piece, as the world generator records them.
+    engine::Ref<engine::TileLayer> firstTilemap;
+    engine::Ref<engine::TileLayer> lastTilemap;
     std::optional<std::string> ChineseFont;
     std::optional<std::string> DefaultFont;
     int playerHealth = 0;

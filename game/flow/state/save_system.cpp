@@ -37,7 +37,7 @@ std::string SaveSystem::SlotFileName(int n) {
 
 SaveSystem::SlotTable SaveSystem::BuildSlotTable() {
     SlotTable table;
-    for (int n = 1; n <= slotCount; ++n) {
+    for (int n = 1; n <= kSlotCount; ++n) {
         auto p = folder().path(SlotFileName(n));
         table.emplace_back("Slot" + std::to_string(n), p ? *p : std::filesystem::path{});
     }
@@ -52,15 +52,15 @@ void SaveSystem::CheckIfFileExist() {
 }
 
 std::string SaveSystem::Encode(const DataToSave& data) {
-    engine::RecordWriter out(maxString);
+    engine::RecordWriter out(kMaxString);
     data.write(out);
-    return engine::encodeRecord(recordMagic, recordVersion, out.bytes());
+    return engine::encodeRecord(kRecordMagic, kRecordVersion, out.bytes());
 }
 
 std::optional<DataToSave> SaveSystem::Decode(std::string_view fileBytes, const std::string& source) {
     try {
-        engine::DecodedRecord rec = engine::decodeRecord(fileBytes, recordMagic, recordVersion, maxPayload);
-        engine::RecordReader in(rec.payload, maxString);
+        engine::DecodedRecord rec = engine::decodeRecord(fileBytes, kRecordMagic, kRecordVersion, kMaxPayload);
+        engine::RecordReader in(rec.payload, kMaxString);
         DataToSave data = DataToSave::read(in);
         if (auto bad = data.rangeError(activeMapOrderLength())) {
             engine::log::error("Save file " + source + " is not usable: " + *bad);
@@ -74,7 +74,7 @@ std::optional<DataToSave> SaveSystem::Decode(std::string_view fileBytes, const s
 }
 
 std::optional<DataToSave> SaveSystem::ReadSlotFile(const std::filesystem::path& path) {
-    auto bytes = engine::readWholeFile(path, maxPayload + 64);
+    auto bytes = engine::readWholeFile(path, kMaxPayload + 64);
     if (!bytes) return std::nullopt;
     return Decode(*bytes, path.string());
 }
@@ -125,7 +125,7 @@ void SaveSystem::GetLastModifiedFile(const SlotTable& table) {
     // Only the slot files themselves count, so a stray "*.save" file can never leave no slot chosen.
     std::vector<engine::DataFileInfo> files;
     for (const engine::DataFileInfo& f : folder().list("*.save"))
-        for (int n = 1; n <= slotCount; ++n)
+        for (int n = 1; n <= kSlotCount; ++n)
             if (f.name == SlotFileName(n)) files.push_back(f);
     engine::log::info("Number of save files: " + std::to_string(files.size()));
     if (files.empty()) {

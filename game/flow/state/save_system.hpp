@@ -19,11 +19,11 @@ public:
     // Slot key to file path, "Slot1" to "Slot3" in that order.
     using SlotTable = std::vector<std::pair<std::string, std::filesystem::path>>;
 
-    static constexpr std::string_view recordMagic = "PSLT";
-    static constexpr std::uint32_t recordVersion = 1;
-    static constexpr std::size_t maxPayload = 64 * 1024;
-    static constexpr std::size_t maxString = 64;
-    static constexpr int slotCount = 3;
+    static constexpr std::string_view kRecordMagic = "PSLT";
+    static constexpr std::uint32_t kRecordVersion = 1;
+    static constexpr std::size_t kMaxPayload = 64 * 1024;
+    static constexpr std::size_t kMaxString = 64;
+    static constexpr int kSlotCount = 3;
 
     // "Slot<n>.save" for n from 1 to 3.
     static std::string SlotFileName(int n);

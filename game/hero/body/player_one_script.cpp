@@ -18,6 +18,13 @@
 
 namespace game {
 
+namespace {
+// Seconds a body that starts as a trigger stays one.
+constexpr double kNonTriggerDelay = 0.1;
+// Seconds from a new body in water until it swims.
+constexpr double kSwimmingDelay = 0.1;
+} // namespace
+
 using G = GlobalVarsInGame;
 
 namespace {
@@ -77,7 +84,7 @@ void PlayerOneScript::begin() {
     GetPlayersController();
     entered = false;
     capsuleCollider = findInChildren<engine::CapsuleCollider>();
-    if (capsuleCollider && capsuleCollider->isTrigger()) callLater("DelayedNonTrigger", 0.1);
+    if (capsuleCollider && capsuleCollider->isTrigger()) callLater("DelayedNonTrigger", kNonTriggerDelay);
 
     globalVars = world().findFirst<GlobalVarsInGame>();
     if (globalVars) playerHealth = globalVars->playerHealth;
@@ -133,7 +140,7 @@ void PlayerOneScript::startNaked() {
     if (G::playerOnTrolley) {
         if (auto grabber = world().findFirst<TrolleyGrabber>()) grabber->RegrabNakedPlayer(object());
     } else if (playersController && playersController->isOnWater) {
-        callLater("DelayedPlayerSwimming", 0.1);
+        callLater("DelayedPlayerSwimming", kSwimmingDelay);
     }
     isWearingHelmet = false;
 }

@@ -5,7 +5,13 @@
 #include <memory>
 
 #include "engine/app/application.hpp"
+#include "engine/camera/shake_emitter.hpp"
 #include "engine/core/log.hpp"
+#include "engine/input/player_controls.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/hinge.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"

@@ -2,33 +2,35 @@
 // The hero's controller: one component that survives scene loads, binds again to each scene's managers
 // and to whichever hero body exists, reads the player's input and drives that body every physics step.
 // One class over several sources by concern: the core and the step (players_controller.cpp), input
-// (players_controller_input.cpp), ground movement (players_controller_movement.cpp) and jumps
-// (players_controller_jumps.cpp). Operations of the hero's other abilities are declared here and do
-// nothing until those abilities land.
+// (players_controller_input.cpp), ground movement (players_controller_movement.cpp), jumps
+// (players_controller_jumps.cpp), attacks, shield and bombs (players_controller_attacks.cpp), death and the
+// level exit (players_controller_death.cpp) and the item in hand (players_controller_inventory.cpp). The
+// abilities still to come (ledges, ladders and ropes, push and grab, swimming, the glider and the trolley,
+// the item menus, pause input) are declared here and do nothing yet.
 #include <array>
 #include <memory>
 #include <string>
 
-#include "engine/anim/anim_controller.hpp"
-#include "engine/anim/state_animator.hpp"
-#include "engine/camera/shake_emitter.hpp"
 #include "engine/core/component.hpp"
-#include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/data/template_ref.hpp"
-#include "engine/input/action_event.hpp"
-#include "engine/input/player_controls.hpp"
-#include "engine/physics/body.hpp"
-#include "engine/physics/capsule_collider.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/physics/hinge.hpp"
 #include "engine/physics/hit.hpp"
-#include "engine/physics/physics_material.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/image_view.hpp"
 #include "game/hero/controller/players_controller_serialize_fields.hpp"
+
+namespace engine {
+struct ActionEvent;
+class Body;
+class CapsuleCollider;
+class Collider;
+class Hinge;
+class InputAction;
+class Object;
+class PlayerControls;
+class ShakeEmitter;
+class StateAnimator;
+} // namespace engine
 
 namespace game {
 
@@ -274,8 +276,7 @@ public:
     void RestorePlayerTrigger();
     engine::Routine ShakeVelocity();
 
-    // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
-    // Attacks, shield and bombs (players_controller_attacks.cpp).
+    // --- Attacks, shield and bombs (players_controller_attacks.cpp) ---
     int hitCount = 0;
     double nextAttackTime = 0;
     bool torchHitting = false;
@@ -295,6 +296,21 @@ public:
     void CancelBombShortCutDelayed();
     void Shield(const engine::ActionEvent& context);
     void SwordShortCut(const engine::ActionEvent&) {}
+
+    // --- Level exit and electrocution (players_controller_death.cpp) ---
+    void ExitCompleteLvl();
+    void ExitDoor(engine::Object& exitDoor);
+    void AnimCompleteLvl();
+    void Electrified();
+
+    // --- Inventory (players_controller_inventory.cpp) ---
+    // The rest of the item-in-hand copy, and the armed bomb shortcut that borrows the hand without changing the item to
+    // return to.
+    bool epStatueEquiped = false, bombsEquiped = false, lampEquiped = false, checkBombShortCut = false;
+    void ShowHideWeaponOnGrabClimbSwim();
+    void CheckCurrentWeapon();
+
+    // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
     // Ledge, ladder and rope.
     void XtraMoves() {}
     void CancelLedge() {}
@@ -318,16 +334,6 @@ public:
     void AdjustGravityAtPeak() {}
     void PreparePlayerToSwim() {}
     void DetatchHangGlider() {}
-    // Death and level exit (players_controller_death.cpp).
-    void ExitCompleteLvl();
-    void ExitDoor(engine::Object& exitDoor);
-    void AnimCompleteLvl();
-    void Electrified();
-    // Inventory (players_controller_inventory.cpp); the rest of the item-in-hand copy, and the armed bomb
-    // shortcut that borrows the hand without changing the item to return to.
-    bool epStatueEquiped = false, bombsEquiped = false, lampEquiped = false, checkBombShortCut = false;
-    void ShowHideWeaponOnGrabClimbSwim();
-    void CheckCurrentWeapon();
     // Item menus.
     void CheckRadialMenu() {}
     void MenuItemsEnableDisable(const engine::ActionEvent&) {}

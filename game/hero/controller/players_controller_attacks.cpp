@@ -8,6 +8,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/data/template_ref.hpp"
+#include "engine/input/action_event.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/time/routine.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
@@ -27,12 +30,12 @@ using G = GlobalVarsInGame;
 namespace {
 
 // Pushes a struck object at most this hard; spent arrows fly off more gently.
-constexpr float strikePush = 15;
-constexpr float arrowPush = 5;
-constexpr double bombShortCutDisarmDelay = 0.65;
+constexpr float kStrikePush = 15;
+constexpr float kArrowPush = 5;
+constexpr double kBombShortCutDisarmDelay = 0.65;
 
 engine::Routine disarmLater(PlayersController& pc) {
-    co_await engine::waitGame(bombShortCutDisarmDelay);
+    co_await engine::waitGame(kBombShortCutDisarmDelay);
     pc.CancelBombShortCutDelayed();
 }
 
@@ -177,12 +180,12 @@ void PlayersController::AttackProceed() {
             try {
                 if (tag == "Enemy") {
                     if (auto* damage = o.get<EnemiesDamage>()) damage->TakeDamage(object(), attackDamage, false, false);
-                    if (auto* b = o.get<engine::Body>()) AddMeneo(*b, strikePush);
+                    if (auto* b = o.get<engine::Body>()) AddMeneo(*b, kStrikePush);
                     handled = true;
                 } else if (tag == "Hurt") {
                     if (auto* damage = o.findInParents<EnemiesDamage>()) {
                         damage->TakeDamage(object(), attackDamage, false, false);
-                        if (auto* b = o.findInParents<engine::Body>()) AddMeneo(*b, strikePush);
+                        if (auto* b = o.findInParents<engine::Body>()) AddMeneo(*b, kStrikePush);
                         handled = true;
                     }
                 }
@@ -196,7 +199,7 @@ void PlayersController::AttackProceed() {
             }
         } else {
             engine::Body* b = o.get<engine::Body>();
-            if (pushable(b)) AddMeneo(*b, tag == "Arrow" ? arrowPush : strikePush);
+            if (pushable(b)) AddMeneo(*b, tag == "Arrow" ? kArrowPush : kStrikePush);
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/core/mathf.hpp"
 #include "engine/core/project.hpp"
 #include "engine/data/template_ref.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "engine/render/sprite_view.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
@@ -17,6 +19,13 @@
 #include "game/presentation/audio/sound_manager.hpp"
 
 namespace game {
+
+namespace {
+// Seconds from the death until the respawn.
+constexpr double kRespawnPause = 1;
+// Seconds from a death in water until the body sinks.
+constexpr double kSinkingDelay = 0.1;
+} // namespace
 
 using G = GlobalVarsInGame;
 
@@ -67,7 +76,7 @@ void PlayersController::PlayerIsDead(bool _isDead) {
             else
                 engine::log::error("PlayersController: no GameManager to show the death screen");
         } else {
-            callLater("PauseToRespawn", 1);
+            callLater("PauseToRespawn", kRespawnPause);
         }
         isHurt = false;
         return;
@@ -98,7 +107,7 @@ void PlayersController::DealWithTheDead() {
     LoseWhatYouCarry();
     if (isSwimming) {
         if (deadBubbles) engine::instantiate(world(), deadBubbles, at, engine::Quat::identity());
-        callLater("SinkingDeath", 0.1);
+        callLater("SinkingDeath", kSinkingDelay);
     } else {
         JumpingDeath();
     }

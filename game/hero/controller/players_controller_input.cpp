@@ -9,6 +9,7 @@
 #include "engine/input/gamepad.hpp"
 #include "engine/input/input_action.hpp"
 #include "engine/input/keyboard.hpp"
+#include "engine/input/player_controls.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/controller/player_one_input_action.hpp"
 #include "game/hero/controller/players_controller.hpp"

@@ -5,11 +5,19 @@
 #include <exception>
 
 #include "engine/core/log.hpp"
+#include "engine/input/action_event.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/level/platforms/rotate_effector_plat.hpp"
 
 namespace game {
+
+namespace {
+// Seconds from leaving a platform downwards until the jump down counts as done.
+constexpr double kJumpDownDelay = 0.15;
+} // namespace
 
 using G = GlobalVarsInGame;
 
@@ -152,7 +160,7 @@ void PlayersController::IsDefinitelyJumpingDown() {
     if (!canjumpDown || !isJumpingDown || !platformToJumpDown) return;
     if (auto* platform = platformToJumpDown->get<RotateEffectorPlat>(); platform && playerOne)
         platform->IsGoingDown(*playerOne);
-    callLater("JumpDowned", 0.15);
+    callLater("JumpDowned", kJumpDownDelay);
 }
 
 void PlayersController::JumpDowned() {

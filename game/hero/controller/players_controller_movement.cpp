@@ -7,6 +7,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/mathf.hpp"
 #include "engine/data/template_ref.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
@@ -14,6 +16,11 @@
 #include "game/presentation/camera/camera_script.hpp"
 
 namespace game {
+
+namespace {
+// Seconds until a moved hero gets its movement back.
+constexpr double kRestoreMoveDelay = 0.1;
+} // namespace
 
 using G = GlobalVarsInGame;
 
@@ -268,7 +275,7 @@ void PlayersController::RestoreMove() {
 }
 
 engine::Routine PlayersController::RestoreMoveRoutine() {
-    co_await engine::waitGame(0.1);
+    co_await engine::waitGame(kRestoreMoveDelay);
     if (moved) RestoreMove();
 }
 

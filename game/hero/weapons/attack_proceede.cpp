@@ -38,7 +38,7 @@ void AttackProceede::enter(engine::StateContext& ctx) {
 
 void AttackProceede::update(engine::StateContext&, float normalisedTime) {
     if (!playerOne || playerOne->attacking) return;
-    if (normalisedTime < windowStart || normalisedTime > windowEnd) return;
+    if (normalisedTime < kWindowStart || normalisedTime > kWindowEnd) return;
     if (G::holdingSword || G::holdingTorch) {
         engine::log::info("attacking true NOW");
         strike();

@@ -13,8 +13,8 @@ class PlayersController;
 class AttackProceede : public engine::StateHook {
 public:
     // The part of the state in which the strike lands, both ends included.
-    static constexpr float windowStart = 0.5f;
-    static constexpr float windowEnd = 0.8f;
+    static constexpr float kWindowStart = 0.5f;
+    static constexpr float kWindowEnd = 0.8f;
 
     engine::Ref<PlayersController> playerController;
     engine::Ref<PlayerOneScript> playerOne;

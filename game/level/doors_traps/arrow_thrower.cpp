@@ -8,6 +8,11 @@
 
 namespace game {
 
+namespace {
+// Seconds from the trigger until the arrow flies.
+constexpr double kShotDelay = 0.2;
+} // namespace
+
 void ArrowThrower::describe(engine::TypeBuilder<ArrowThrower>& t) {
     t.field("arrow", &ArrowThrower::arrow)
         .field("launchForce", &ArrowThrower::launchForce)
@@ -38,7 +43,7 @@ void ArrowThrower::Shoot() {
 }
 
 engine::Routine ArrowThrower::shotAfterDelay() {
-    co_await engine::waitGame(0.2);
+    co_await engine::waitGame(kShotDelay);
     if (!arrow) {
         engine::log::warning("ArrowThrower '" + object().path() + "' has no arrow to shoot");
         co_return;

@@ -8,6 +8,11 @@
 namespace game {
 
 namespace {
+// Seconds from the start until the explosion goes off.
+constexpr double kExplodeDelay = 0.1;
+} // namespace
+
+namespace {
 
 // Books the blast on the enemy through its damage entry point once the enemy's health offers one.
 template <class Enemy> void hitEnemy(Enemy& enemy, float damage) {
@@ -29,7 +34,7 @@ void Explosionkiller::describe(engine::TypeBuilder<Explosionkiller>& t) {
 }
 
 void Explosionkiller::begin() {
-    callLater("Explode", 0.1);
+    callLater("Explode", kExplodeDelay);
 }
 
 void Explosionkiller::Explode() {

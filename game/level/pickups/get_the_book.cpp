@@ -7,6 +7,11 @@
 
 namespace game {
 
+namespace {
+// Seconds from taking the book until the gift's trigger is armed.
+constexpr double kBookTriggerDelay = 1;
+} // namespace
+
 void GetTheBook::describe(engine::TypeBuilder<GetTheBook>& t) {
     t.field("bookshelfEmpty", &GetTheBook::bookshelfEmpty);
     t.field("GiftBook", &GetTheBook::GiftBook);
@@ -18,7 +23,7 @@ void GetTheBook::triggerBegin(engine::Collider& other) {
     firstTime = false;
     if (auto* shelf = object().get<engine::SpriteView>()) shelf->sprite = bookshelfEmpty;
     if (GiftBook) tmp = engine::instantiate(world(), GiftBook, object().position(), engine::Quat::identity());
-    callLater("ActivateBookTrigger", 1);
+    callLater("ActivateBookTrigger", kBookTriggerDelay);
 }
 
 void GetTheBook::ActivateBookTrigger() {

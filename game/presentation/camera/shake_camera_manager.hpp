@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the camera-shake manager until it lands: the shared instance and the shake request,
-// which does nothing yet.
+// A scene's camera-shake service: the first manager that wakes is the shared instance, and callers hand
+// the shake request their own impulse source. The request itself waits on the camera's shake handling and
+// does nothing yet.
 #include "engine/camera/shake_emitter.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"

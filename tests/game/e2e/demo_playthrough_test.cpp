@@ -90,7 +90,7 @@ std::unique_ptr<PlayRecord> play() {
     for (int i = 0; i < kDemoFrames; ++i) {
         play.frame();
         if (play.world().activeScene().name != "CompleteLevel") continue;
-        for (const char* name : app::PlaySession::completionTexts)
+        for (const char* name : app::PlaySession::kCompletionTexts)
             if (engine::Object* o = play.world().findByName(name))
                 if (auto* t = o->get<engine::TextView>()) r.completion[name] = t->text();
     }

@@ -38,7 +38,7 @@ protected:
     std::vector<engine::Ref<engine::Object>> shootArrows(int n) {
         std::vector<engine::Ref<engine::Object>> shot;
         for (int i = 0; i < n; ++i)
-            shot.push_back(shoot(arrows, G::acumulatedArrows, Caps::maxArrows, &Caps::DeleteFirstArrow,
+            shot.push_back(shoot(arrows, G::acumulatedArrows, Caps::kMaxArrows, &Caps::DeleteFirstArrow,
                                  "arrow" + std::to_string(i)));
         runFrames(1);
         return shot;
@@ -79,8 +79,8 @@ TEST_F(CapsTest, EnemyArrowsAndHammersLowerTheirLiveCounts) {
         void (*removeOldest)(Caps::List&);
     };
     const std::vector<Case> cases = {
-        {"enemy arrows", &enemyArrows, &G::acumulatedEArrows, Caps::maxEnemyArrows, &Caps::DeleteFirstEArrows},
-        {"hammers", &hammers, &G::acumulatedHammers, Caps::maxHammers, &Caps::DeleteFirstHammer},
+        {"enemy arrows", &enemyArrows, &G::acumulatedEArrows, Caps::kMaxEnemyArrows, &Caps::DeleteFirstEArrows},
+        {"hammers", &hammers, &G::acumulatedHammers, Caps::kMaxHammers, &Caps::DeleteFirstHammer},
     };
     for (const Case& c : cases) {
         std::vector<engine::Ref<engine::Object>> shot;
@@ -107,7 +107,7 @@ TEST_F(CapsTest, FourthPlungerRemovesTheFirstAndTheSecondFalls) {
         ++G::acumulatedPlungers;
         plunger.plungerNum = G::acumulatedPlungers;
         plungers.push_back(p);
-        if (G::acumulatedPlungers > Caps::maxPlungers) Caps::DeleteFirstPlunger(plungers);
+        if (G::acumulatedPlungers > Caps::kMaxPlungers) Caps::DeleteFirstPlunger(plungers);
         if (G::acumulatedPlungers > 2) Caps::UnplugPlunger(plungers, plunger.plungerNum - 2);
         shot.push_back(p);
     }

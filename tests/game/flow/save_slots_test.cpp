@@ -267,8 +267,8 @@ TEST_F(SaveSlotsTest, DamagedSlotFilesAreNoSave) {
     DataToSave good = DataToSave::blank();
     good.level = "Map02";
     const std::string bytes = SaveSystem::Encode(good);
-    auto frame = [](const std::string& payload, std::uint32_t version = SaveSystem::recordVersion) {
-        return engine::encodeRecord(SaveSystem::recordMagic, version, payload);
+    auto frame = [](const std::string& payload, std::uint32_t version = SaveSystem::kRecordVersion) {
+        return engine::encodeRecord(SaveSystem::kRecordMagic, version, payload);
     };
     auto payloadWith = [&](auto change) {
         DataToSave d = good;
@@ -291,7 +291,7 @@ TEST_F(SaveSlotsTest, DamagedSlotFilesAreNoSave) {
         {"only the magic", bytes.substr(0, 4)},
         {"a payload byte flipped", flipped},
         {"wrong magic", wrongMagic},
-        {"a later version", frame(bytes.substr(12, bytes.size() - 16), SaveSystem::recordVersion + 1)},
+        {"a later version", frame(bytes.substr(12, bytes.size() - 16), SaveSystem::kRecordVersion + 1)},
         {"trailing bytes in the payload", frame(bytes.substr(12, bytes.size() - 16) + "x")},
         {"map index beyond the order", payloadWith([](DataToSave& d) { d.lastLevel = 9; })},
         {"map index below -1", payloadWith([](DataToSave& d) { d.lastLevel = -2; })},
