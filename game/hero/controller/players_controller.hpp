@@ -5,9 +5,9 @@
 // (players_controller_input.cpp), ground movement (players_controller_movement.cpp) and jumps
 // (players_controller_jumps.cpp). Operations of the hero's other abilities are declared here and do
 // nothing until those abilities land.
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/anim_controller.hpp"
 #include "engine/anim/state_animator.hpp"
@@ -79,7 +79,8 @@ public:
     // --- Tuning of the class itself (scene-set ones listed in describe) ---
     std::string missSound = "hitMiss";
     float attackRange = 0.5f;
-    std::array<engine::Collider*, 10> hitBuffer{};
+    // What a strike finds; its length (scene data gives it as that many empty slots) caps the hits.
+    std::vector<engine::Ref<engine::Collider>> hitBuffer = std::vector<engine::Ref<engine::Collider>>(10);
     float attackRate = 2.5f;
     int playerLayer = 10;
     int ropeLayer = 21;
@@ -281,8 +282,14 @@ public:
     bool torchHitting = false;
     float shortCutBombTimer = 0;
     float shortCutBombTimerLimit = 0.5f;
+    // "Hit" is held now: the shortcut's timer counts only then.
+    bool shortCutHeld = false;
+    // The disarm a release puts off; a new press before it runs keeps the shortcut armed.
+    engine::RoutineHandle shortCutDisarm;
     float shieldingTimer = 0;
     bool canShield = true;
+    // The query's own slots, as long as hitBuffer: resized only when the scene gives another length.
+    std::vector<engine::Collider*> hitSlots;
     void CheckBombShortCut();
     void shieldingTimes();
     void Attack(const engine::ActionEvent& context);
