@@ -26,13 +26,17 @@
 #include "game/hero/controller/players_controller_serialize_fields.hpp"
 #include "game/hero/weapons/change_quiver.hpp"
 #include "game/hero/weapons/weapon_controller.hpp"
+#include "game/menus/pause/change_icon_night.hpp"
 #include "game/menus/pause/end_state_pause.hpp"
 #include "game/menus/pause/start_state_pause.hpp"
 #include "game/menus/screens/loading_scene.hpp"
+#include "game/menus/touch/floating_joy_stick.hpp"
 
+#include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/hurt_player.hpp"
 #include "game/enemies/damage/hurt_weapon.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
+#include "game/enemies/projectiles/shuriken_thrower.hpp"
 #include "game/flow/checkpoints/aura_move.hpp"
 #include "game/flow/checkpoints/check_point.hpp"
 #include "game/flow/checkpoints/ephemeral_check_point.hpp"
@@ -191,5 +195,11 @@ void registerComponents() {
     engine::registerComponent<OnClickPressedSound>("OnClickPressedSound");
     engine::registerComponent<HatchSound>("HatchSound");
     engine::registerComponent<boarScream>("boarScream");
+    // Stand-ins that scene data places already: the hero controller's stick, the pause button's night
+    // icon, enemies' health, throwers.
+    engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
+    engine::registerComponent<ChangeIconNight>("ChangeIconNight");
+    engine::registerComponent<EnemiesDamage>("EnemiesDamage");
+    engine::registerComponent<ShurikenThrower>("ShurikenThrower");
 }
 } // namespace game

@@ -28,6 +28,10 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
+    // The scene fields and callable members of a class; a class with none keeps this empty list, the
+    // others list theirs in their own describe.
+    template <class T> static void describe(TypeBuilder<T>&) {}
+
     // Hooks.
     virtual void wake() {}
     virtual void onEnable() {}

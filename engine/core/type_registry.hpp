@@ -203,7 +203,7 @@ private:
     TypeInfo& info_;
 };
 
-// Registers a component class under its data name; calls T::describe(TypeBuilder<T>&) when it has one.
+// Registers a component class under its data name with what its T::describe(TypeBuilder<T>&) lists.
 template <class T> TypeInfo& registerComponent(std::string name) {
     TypeInfo& info = TypeRegistry::instance().add(typeid(T), std::move(name));
     if (info.registered) return info;
@@ -213,10 +213,8 @@ template <class T> TypeInfo& registerComponent(std::string name) {
         info.clone = [](const Component& c) {
             return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
         };
-    if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
-        TypeBuilder<T> b(info);
-        T::describe(b);
-    }
+    TypeBuilder<T> b(info);
+    T::describe(b);
     return info;
 }
 

@@ -21,6 +21,7 @@ protected:
 // Routines and calls note themselves into the trace too.
 class Scripted : public Traced {
 public:
+    static void describe(engine::TypeBuilder<Scripted>& t) { t.inherit<Traced>(); }
     bool destroyAtEnd = false;
     engine::Routine body() {
         note("routine start");

@@ -164,6 +164,7 @@ TEST_F(Routines, StopFromInsideIsNeverResumedAgain) {
 // Time scale 0 for 5 s: no steps, frames with dt 0; real waits go on, game waits and calls stand still.
 TEST_F(Routines, TimeScaleZeroFreezesGameTimeButNotRealTime) {
     struct Frozen : Traced {
+        static void describe(engine::TypeBuilder<Frozen>& t) { t.inherit<Traced>(); }
         int steps = 0;
         double frameDtSeen = -1;
         bool gameDone = false, realDone = false;

@@ -1,5 +1,7 @@
 #pragma once
-// Stand-in for an enemy's health until it lands; the scene manager only finds and counts it.
+// An enemy's health and its one entry point for every hit: the sword, stomps, blasts, the trolley, water.
+// Only the health loss is here yet; the flash, the cool-down, the shield rules and the death come with
+// the enemies themselves. The scene manager finds and counts these as the map's enemies.
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 
@@ -7,9 +9,16 @@ namespace game {
 
 class EnemiesDamage : public engine::Component {
 public:
-    // A hit on the enemy; does nothing until the enemy's health lands.
-    void TakeDamage(engine::Object& attacker, float damage, bool bombed, bool water) {
-        (void)attacker, (void)damage, (void)bombed, (void)water;
+    static void describe(engine::TypeBuilder<EnemiesDamage>& t) {
+        t.field("currentHealth", &EnemiesDamage::currentHealth);
+    }
+
+    float currentHealth = 0;
+
+    // One hit; `whoMakeTheDamage` is none for blasts, the trolley and water.
+    void TakeDamage(engine::Object* whoMakeTheDamage, float damage, bool bombed, bool water) {
+        (void)whoMakeTheDamage, (void)bombed, (void)water;
+        currentHealth -= damage;
     }
 };
 

@@ -74,6 +74,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("ScoreOnPauseMenu", &GameManager::ScoreOnPauseMenu)
         .field("txtScoreGO", &GameManager::txtScoreGO)
         .field("canvasMain", &GameManager::canvasMain)
+        .field("currentMapSong", &GameManager::currentMapSong)
         .field("forestAmbientSound", &GameManager::forestAmbientSound)
         .field("canvasDied", &GameManager::canvasDied);
     t.method("StarterPack", &GameManager::StarterPack)

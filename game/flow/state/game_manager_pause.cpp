@@ -125,9 +125,18 @@ void GameManager::ColorToAlpha(engine::Object& object, float toAlpha) {
 
 void GameManager::CoinCounter() {
     int value = G::currentCoins + G::lastMapCoins;
-    writeCounter(coinTxt.get(), std::to_string(value), lastCoin);
+    // The number may sit in a text of its own under the coin label; that one is the counter then.
+    engine::TextView* counter = coinTxt.get();
+    if (counter) {
+        for (engine::Object* child : counter->object().children())
+            if (auto* text = child->get<engine::TextView>()) {
+                counter = text;
+                break;
+            }
+    }
+    writeCounter(counter, std::to_string(value), lastCoin);
     bool show = value > 0;
-    if (engine::TextView* label = coinTxt.get()) {
+    if (engine::TextView* label = counter) {
         engine::Color c = label->colour();
         c.a = show ? 1.0f : 0.0f;
         label->setColour(c);

@@ -102,11 +102,18 @@ bool SaveSystem::SaveData(const DataToSave& data) {
 }
 
 std::optional<DataToSave> SaveSystem::LoadData() {
-    SlotTable table = BuildSlotTable();
+    return LoadData(BuildSlotTable());
+}
+
+std::optional<DataToSave> SaveSystem::LoadData(const SlotTable& table) {
     if (!G::currentSlot) GetLastModifiedFile(table);
     const std::filesystem::path* path = pathOf(table, G::currentSlot);
-    if (!path || path->empty()) {
+    if (!path) {
         engine::log::error("Invalid slot name: " + G::currentSlot.value_or(""));
+        return std::nullopt;
+    }
+    if (path->empty()) {
+        engine::log::error("Null Path Error");
         return std::nullopt;
     }
     std::error_code ec;
@@ -122,11 +129,15 @@ std::optional<DataToSave> SaveSystem::LoadData() {
 }
 
 void SaveSystem::GetLastModifiedFile(const SlotTable& table) {
-    // Only the slot files themselves count, so a stray "*.save" file can never leave no slot chosen.
+    // Only slot files that decode count: a stray "*.save" file can never leave no slot chosen, and a
+    // damaged newest slot never hides an older good one.
     std::vector<engine::DataFileInfo> files;
     for (const engine::DataFileInfo& f : folder().list("*.save"))
         for (int n = 1; n <= kSlotCount; ++n)
-            if (f.name == SlotFileName(n)) files.push_back(f);
+            if (f.name == SlotFileName(n)) {
+                auto p = folder().path(f.name);
+                if (p && ReadSlotFile(*p)) files.push_back(f);
+            }
     engine::log::info("Number of save files: " + std::to_string(files.size()));
     if (files.empty()) {
         engine::log::warning("No save files found.");

@@ -35,6 +35,8 @@ public:
     static bool SaveData(const DataToSave& data);
     // The current slot's record (the newest slot's when none is chosen), or none.
     static std::optional<DataToSave> LoadData();
+    // The same with a given slot table; an entry whose path the data folder refused is empty.
+    static std::optional<DataToSave> LoadData(const SlotTable& table);
     // Chooses currentSlot: the slot whose file was written last, the first of equal times; "Slot1" when
     // no slot file exists.
     static void GetLastModifiedFile(const SlotTable& table);

@@ -53,7 +53,11 @@ void PlayersController::describe(engine::TypeBuilder<PlayersController>& t) {
         .field("distanceUpwards", &P::distanceUpwards)
         .field("jumpForce", &P::jumpForce)
         .field("jumpForceOnTrolley", &P::jumpForceOnTrolley)
-        .field("coyoteTime", &P::coyoteTime);
+        .field("coyoteTime", &P::coyoteTime)
+        .field("missSound", &P::missSound)
+        .field("hitBuffer", &P::hitBuffer)
+        .field("shortCutBombTimerLimit", &P::shortCutBombTimerLimit)
+        .field("attackDamage", &P::attackDamage);
     t.method("GetPlayer", &P::GetPlayer)
         .method("RestoreAnims", &P::RestoreAnims)
         .method("EnableInGameInput", &P::EnableInGameInput)

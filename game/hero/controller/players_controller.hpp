@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
@@ -81,7 +82,8 @@ public:
     // --- Tuning of the class itself (scene-set ones listed in describe) ---
     std::string missSound = "hitMiss";
     float attackRange = 0.5f;
-    std::array<engine::Collider*, 10> hitBuffer{};
+    // What a strike finds; its length (scene data gives it as that many empty slots) caps the hits.
+    std::vector<engine::Ref<engine::Collider>> hitBuffer = std::vector<engine::Ref<engine::Collider>>(10);
     float attackRate = 2.5f;
     int playerLayer = 10;
     int ropeLayer = 21;
@@ -282,8 +284,14 @@ public:
     bool torchHitting = false;
     float shortCutBombTimer = 0;
     float shortCutBombTimerLimit = 0.5f;
+    // "Hit" is held now: the shortcut's timer counts only then.
+    bool shortCutHeld = false;
+    // The disarm a release puts off; a new press before it runs keeps the shortcut armed.
+    engine::RoutineHandle shortCutDisarm;
     float shieldingTimer = 0;
     bool canShield = true;
+    // The query's own slots, as long as hitBuffer: resized only when the scene gives another length.
+    std::vector<engine::Collider*> hitSlots;
     void CheckBombShortCut();
     void shieldingTimes();
     void Attack(const engine::ActionEvent& context);

@@ -45,6 +45,8 @@ void PlayersController::Attack(const engine::ActionEvent&) {
     if (isOnHangglider) return;
     const bool inHand = bowEquiped || swordEquiped || bombsEquiped || torchEquiped || hammerEquiped || epStatueEquiped;
     // A long touch press throws a bomb without changing the item in hand.
+    shortCutHeld = true;
+    if (shortCutDisarm.running()) stop(shortCutDisarm);
     if (G::bombCount > 0 && !bombsEquiped && !isMovingObject && G::touchControlsUsed) checkBombShortCut = true;
     if (isDead || !inHand || lookingUp) return;
 
@@ -96,10 +98,14 @@ void PlayersController::Attack(const engine::ActionEvent&) {
 
 void PlayersController::AttackGrabbler() {
     hitCount = 0;
-    hitBuffer.fill(nullptr);
+    for (auto& slot : hitBuffer)
+        slot = {};
     if (!attackPoint) return;
+    hitSlots.assign(hitBuffer.size(), nullptr);
     hitCount = engine::physics().circleInto(attackPoint->position().xy(), attackRange, contactFilter,
-                                            std::span<engine::Collider*>(hitBuffer));
+                                            std::span<engine::Collider*>(hitSlots));
+    for (int i = 0; i < hitCount; ++i)
+        hitBuffer[static_cast<size_t>(i)] = hitSlots[static_cast<size_t>(i)];
 }
 
 void PlayersController::Impacts(const engine::TemplateRef& impact) {
@@ -146,7 +152,7 @@ void PlayersController::AttackProceed() {
     auto pushable = [](engine::Body* b) { return b && b->type() != engine::BodyType::Static; };
 
     for (int i = 0; i < hitCount; ++i) {
-        engine::Collider* hit = hitBuffer[static_cast<size_t>(i)];
+        engine::Collider* hit = hitBuffer[static_cast<size_t>(i)].get();
         // A handler earlier in this strike may have destroyed what was found.
         if (!hit || !hit->live()) continue;
         engine::Object& o = hit->object();
@@ -179,12 +185,13 @@ void PlayersController::AttackProceed() {
             bool handled = false;
             try {
                 if (tag == "Enemy") {
-                    if (auto* damage = o.get<EnemiesDamage>()) damage->TakeDamage(object(), attackDamage, false, false);
+                    if (auto* damage = o.get<EnemiesDamage>())
+                        damage->TakeDamage(&object(), attackDamage, false, false);
                     if (auto* b = o.get<engine::Body>()) AddMeneo(*b, kStrikePush);
                     handled = true;
                 } else if (tag == "Hurt") {
                     if (auto* damage = o.findInParents<EnemiesDamage>()) {
-                        damage->TakeDamage(object(), attackDamage, false, false);
+                        damage->TakeDamage(&object(), attackDamage, false, false);
                         if (auto* b = o.findInParents<engine::Body>()) AddMeneo(*b, kStrikePush);
                         handled = true;
                     }
@@ -228,7 +235,7 @@ void PlayersController::AttackBomb() {
 }
 
 void PlayersController::CheckBombShortCut() {
-    if (!G::touchControlsUsed || !checkBombShortCut) return;
+    if (!G::touchControlsUsed || !checkBombShortCut || !shortCutHeld) return;
     shortCutBombTimer += static_cast<float>(app().clock().frameDt());
     if (shortCutBombTimer > shortCutBombTimerLimit) {
         if (!wP) wP = world().findFirst<WeaponController>();
@@ -238,13 +245,15 @@ void PlayersController::CheckBombShortCut() {
 
 void PlayersController::CancelBombShortCut(const engine::ActionEvent&) {
     torchHitting = false;
+    shortCutHeld = false;
     if (checkBombShortCut && shortCutBombTimer >= shortCutBombTimerLimit) AttackBomb();
-    startRoutine(disarmLater(*this));
+    shortCutDisarm = startRoutine(disarmLater(*this));
     shortCutBombTimer = 0;
 }
 
 void PlayersController::CancelBombShortCutDelayed() {
     checkBombShortCut = false;
+    shortCutBombTimer = 0;
 }
 
 void PlayersController::Shield(const engine::ActionEvent& context) {

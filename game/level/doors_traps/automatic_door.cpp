@@ -22,6 +22,7 @@ void AutomaticDoor::describe(engine::TypeBuilder<AutomaticDoor>& t) {
 void AutomaticDoor::begin() {
     rigidbody2d = get<engine::Body>();
     initialPosition = object().position();
+    commandedY_ = initialPosition.y;
     targetYPosition = initialPosition.y + doorOpenOffset;
     defaultTargetYPosition = initialPosition.y - doorOpenOffset;
     if (shakeit) ImpulseSource = get<engine::ShakeEmitter>();
@@ -36,7 +37,9 @@ void AutomaticDoor::frame() {
     const float step = speed * static_cast<float>(world().clock().frameDt());
     const float goal = moveUp ? closedHeight() : openHeight();
     const engine::Vec3 at = object().position();
-    const float y = engine::mathf::approach(at.y, goal, step);
+    const float from = rigidbody2d ? commandedY_ : at.y;
+    const float y = engine::mathf::approach(from, goal, step);
+    commandedY_ = y;
     if (rigidbody2d)
         rigidbody2d->moveTo({at.x, y});
     else

@@ -35,6 +35,11 @@ public:
 
     float openHeight() const { return isReversed ? targetYPosition : defaultTargetYPosition; }
     float closedHeight() const { return initialPosition.y; }
+
+private:
+    // The height last asked of the body: a kinematic move lands only at the next physics step, so the
+    // transform lags behind it on frames without one, and stepping from the transform would lose travel.
+    float commandedY_ = 0;
 };
 
 } // namespace game

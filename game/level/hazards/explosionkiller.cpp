@@ -12,18 +12,6 @@ namespace {
 constexpr double kExplodeDelay = 0.1;
 } // namespace
 
-namespace {
-
-// Books the blast on the enemy through its damage entry point once the enemy's health offers one.
-template <class Enemy> void hitEnemy(Enemy& enemy, float damage) {
-    if constexpr (requires { enemy.TakeDamage(static_cast<engine::Object*>(nullptr), damage, true, false); })
-        enemy.TakeDamage(static_cast<engine::Object*>(nullptr), damage, true, false);
-    else
-        (void)enemy, (void)damage;
-}
-
-} // namespace
-
 void Explosionkiller::describe(engine::TypeBuilder<Explosionkiller>& t) {
     t.field("attackDamage", &Explosionkiller::attackDamage);
     t.field("ExplosionForceMulti", &Explosionkiller::ExplosionForceMulti);
@@ -51,7 +39,7 @@ void Explosionkiller::Explode() {
         engine::Object& target = c->object();
         if (target.tag() == "IgnoreMedibomb") continue;
 
-        if (auto* enemy = target.get<EnemiesDamage>()) hitEnemy(*enemy, attackDamage);
+        if (auto* enemy = target.get<EnemiesDamage>()) enemy->TakeDamage(nullptr, attackDamage, true, false);
 
         auto* body = target.get<engine::Body>();
         if (!body) continue;

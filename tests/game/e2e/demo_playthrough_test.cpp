@@ -250,12 +250,16 @@ TEST_F(DemoPlaythrough, EnteringMap02AutosavesIntoTheFirstSlot) {
     EXPECT_TRUE(firstFrame("save", "autosave: Map02 written to Slot1").has_value());
 }
 
-TEST_F(DemoPlaythrough, LogsNoErrorsButTheKnownPauseButtonOne) {
-    // The pause button's night icon switch is not a registered class yet; every map's set-up reports it.
-    for (const app::TraceLine& l : run().trace)
-        if (l.kind == "error") {
-            EXPECT_NE(l.text.find("ChangeIconNight"), std::string::npos) << l.text;
-        }
+TEST_F(DemoPlaythrough, LogsNoErrorOrWarningButThoseWaitingForAnUnbuiltPart) {
+    // Each line here waits for a part of the game that is not built yet, named beside it; it goes from
+    // this list when that part lands.
+    const std::vector<std::string> waiting = {};
+    for (const app::TraceLine& l : run().trace) {
+        if (l.kind != "error" && l.kind != "warning") continue;
+        const bool known = std::any_of(waiting.begin(), waiting.end(),
+                                       [&](const std::string& w) { return l.text.find(w) != std::string::npos; });
+        EXPECT_TRUE(known) << l.kind << " in frame " << l.frame << ": " << l.text;
+    }
 }
 
 } // namespace

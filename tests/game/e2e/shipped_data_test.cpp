@@ -1,6 +1,7 @@
 // The shipped data folder against the registered classes: every template makes its objects and every
 // scene of the demo loads, without an error.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,7 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/data/data_module.hpp"
 #include "engine/data/template_ref.hpp"
+#include "engine/physics/physics_material.hpp"
+#include "game/flow/state/game_manager.hpp"
+#include "game/hero/controller/players_controller.hpp"
+#include "game/menus/touch/floating_joy_stick.hpp"
+#include "game/presentation/audio/sound_manager.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace {
@@ -72,6 +79,55 @@ TEST_F(ShippedData, TheDemoScenesLoad) {
         EXPECT_EQ(world().activeScene().name, scene);
         EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     }
+}
+
+TEST_F(ShippedData, TheSoundListHoldsEverySoundTheGamePlays) {
+    engine::Object* kept = engine::instantiate(world(), "Kept/SoundManager");
+    ASSERT_NE(kept, nullptr);
+    const auto& sounds = kept->get<game::SoundManager>()->sounds;
+    for (const char* name : {"forestAmbient", "menuPress", "menuMove", "click",      "showPopUp",    "hitArmor0",
+                             "hitArmor1",     "hitArmor2", "dead",     "reallyDead", "fireCauldron", "createCoin",
+                             "completeStuff", "landTouch", "running",  "jumpHaha",   "jumpHop",      "shieldHitted",
+                             "hitMiss1",      "hitMiss2",  "hitMiss3", "slash",      "catchLadder",  "torchOnOffAndHit",
+                             "payCoins",      "secret1",   "hitBoard", "throwBomb",  "bowEmpty"}) {
+        SCOPED_TRACE(name);
+        auto it = std::find_if(sounds.begin(), sounds.end(), [&](const game::Sound& s) { return s.name == name; });
+        ASSERT_NE(it, sounds.end());
+        EXPECT_TRUE(it->clip);
+    }
+}
+
+TEST_F(ShippedData, TheKeptControllerStrikesHardAndCarriesItsStick) {
+    engine::Object* kept = engine::instantiate(world(), "Kept/PlayersController");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_GT(kept->get<game::PlayersController>()->attackDamage, 0);
+    EXPECT_NE(kept->get<game::FloatingJoyStick>(), nullptr);
+}
+
+TEST_F(ShippedData, EveryMapHasItsMusicAndAHeroWhoseStrikesHurt) {
+    for (const char* scene : {"Map01", "Map02"}) {
+        SCOPED_TRACE(scene);
+        world().loadNow(scene);
+        auto manager = world().findFirst<game::GameManager>();
+        ASSERT_TRUE(manager);
+        EXPECT_FALSE(manager->currentMapSong.name.empty());
+        EXPECT_TRUE(manager->currentMapSong.clip);
+        auto controller = world().findFirst<game::PlayersController>();
+        ASSERT_TRUE(controller);
+        EXPECT_GT(controller->attackDamage, 0);
+        EXPECT_NE(controller->object().get<game::FloatingJoyStick>(), nullptr);
+    }
+}
+
+TEST_F(ShippedData, FullFrictionHoldsTheHeroOnTheSteepestWalkableSlope) {
+    // Friction mixes as the root of the product, and the ground keeps the default.
+    auto grip = engine::DataModule::currentResources().load<engine::PhysicsMaterial>("Physics/fullFriction");
+    ASSERT_TRUE(grip);
+    engine::Object* kept = engine::instantiate(world(), "Kept/PlayersController");
+    ASSERT_NE(kept, nullptr);
+    const float limit = kept->get<game::PlayersController>()->maxSlopeAngleVert;
+    const float mixed = std::sqrt(grip->friction() * engine::PhysicsMaterial::defaultFriction);
+    EXPECT_GT(mixed, std::tan(limit * 3.14159265f / 180));
 }
 
 } // namespace

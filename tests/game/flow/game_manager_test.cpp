@@ -362,6 +362,24 @@ TEST_F(GameManagerTest, CoinCounterHidesIconAndNumberAtZero) {
     }
 }
 
+TEST_F(GameManagerTest, CoinCounterWritesItsFirstChildText) {
+    enter("Map01");
+    engine::Object& label = built.coins->object();
+    label.get<engine::TextView>()->setText("Coins");
+    auto& number = world().createObject("Number", &label).add<engine::TextView>();
+    number.setText("x [count]");
+    world().createObject("Second", &label).add<engine::TextView>().setText("[count]");
+    G::currentCoins = 3;
+    manager().CoinCounter();
+    EXPECT_EQ(number.text(), "x 3");
+    EXPECT_EQ(built.coins->text(), "Coins") << "the caption stays";
+    EXPECT_EQ(number.colour().a, 1.0f);
+    G::currentCoins = 0;
+    manager().CoinCounter();
+    EXPECT_EQ(number.text(), "x 0");
+    EXPECT_EQ(number.colour().a, 0.0f);
+}
+
 TEST_F(GameManagerTest, MenuScenesDoNotRefreshTheCounters) {
     enter("CompleteLevel");
     G::lives = 3;

@@ -221,6 +221,7 @@ TEST_F(SaveSlotsTest, NewestSlotChoice) {
     struct File {
         int slot; // 0: a stray "Backup.save"
         seconds age;
+        bool damaged = false;
     };
     struct Case {
         const char* label;
@@ -233,6 +234,10 @@ TEST_F(SaveSlotsTest, NewestSlotChoice) {
         {"all equal", {{1, seconds(7)}, {2, seconds(7)}, {3, seconds(7)}}, "Slot1"},
         {"a newer stray file is ignored", {{3, seconds(500)}, {0, seconds(1)}}, "Slot3"},
         {"only a stray file", {{0, seconds(1)}}, "Slot1"},
+        {"a damaged newest slot leaves the older good one",
+         {{1, seconds(300)}, {3, seconds(200)}, {2, seconds(100), true}},
+         "Slot3"},
+        {"only damaged slots", {{2, seconds(100), true}, {3, seconds(50), true}}, "Slot1"},
         {"no file", {}, "Slot1"},
     };
     for (const Case& c : cases) {
@@ -244,6 +249,9 @@ TEST_F(SaveSlotsTest, NewestSlotChoice) {
             if (f.slot == 0) {
                 std::ofstream(dataDir / "Backup.save") << "not a slot";
                 setAge(dataDir / "Backup.save", f.age);
+            } else if (f.damaged) {
+                std::ofstream(slotPath(f.slot), std::ios::binary) << "damaged";
+                setAge(slotPath(f.slot), f.age);
             } else {
                 writeSlot(f.slot, "Map0" + std::to_string(f.slot), f.age);
             }
@@ -254,7 +262,7 @@ TEST_F(SaveSlotsTest, NewestSlotChoice) {
         EXPECT_EQ(G::currentSlot, std::optional<std::string>(c.chosen));
         bool slotFiles = false;
         for (const File& f : c.files)
-            slotFiles = slotFiles || f.slot != 0;
+            slotFiles = slotFiles || (f.slot != 0 && !f.damaged);
         EXPECT_EQ(data.has_value(), slotFiles);
         if (!slotFiles) {
             EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "No save files found."));
@@ -366,6 +374,15 @@ TEST_F(SaveSlotsTest, InvalidSlotKeysWriteAndLoadNothing) {
         EXPECT_FALSE(SaveSystem::LoadData());
         EXPECT_TRUE(std::filesystem::is_empty(dataDir));
     }
+}
+
+TEST_F(SaveSlotsTest, RefusedSlotPathLoadsNothing) {
+    load("ChooseMenu");
+    writeSlot(1, "Map02", std::chrono::seconds(100));
+    G::currentSlot = "Slot1";
+    engine::LogCapture log;
+    EXPECT_FALSE(SaveSystem::LoadData({{"Slot1", {}}, {"Slot2", slotPath(2)}, {"Slot3", slotPath(3)}}));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Null Path Error"));
 }
 
 TEST_F(SaveSlotsTest, MissingSlotFileClearsTheLevelToContinue) {

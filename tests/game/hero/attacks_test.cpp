@@ -175,4 +175,42 @@ TEST_F(AttacksTest, NoShieldWithoutOwningIt) {
     EXPECT_FALSE(w->pc().shieldEnabled);
 }
 
+TEST_F(AttacksTest, TouchBombShortCutThrowsOnlyAfterAHoldPastItsLimit) {
+    struct Press {
+        int heldFrames;
+        int pauseFramesAfter;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+        int bombsThrown;
+    };
+    // The limit is 0.5 s, 25 frames; the disarm comes 0.65 s after a release.
+    const std::vector<Case> cases = {
+        {"a tap, then another tap while still armed", {{2, 25}, {2, 40}}, 0},
+        {"a hold past the limit", {{30, 40}}, 1},
+        {"a hold released just before the limit, then a tap", {{23, 10}, {2, 40}}, 0},
+        {"a tap, then a hold past the limit before the tap's disarm", {{2, 20}, {30, 40}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G::resetToDefaults();
+        setUp("Untagged", {0, 5});
+        G::touchControlsUsed = true;
+        G::hasBomb = true;
+        G::bombCount = 3;
+        auto& pc = w->pc();
+        for (const Press& p : c.presses) {
+            w->press(strikeKey);
+            w->frames(p.heldFrames);
+            EXPECT_TRUE(pc.checkBombShortCut);
+            w->release(strikeKey);
+            w->frames(p.pauseFramesAfter);
+        }
+        EXPECT_EQ(G::bombCount, 3 - c.bombsThrown);
+        EXPECT_FALSE(pc.checkBombShortCut) << "disarmed after its delay";
+        EXPECT_FLOAT_EQ(pc.shortCutBombTimer, 0);
+    }
+}
+
 } // namespace

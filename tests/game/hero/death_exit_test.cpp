@@ -20,7 +20,7 @@ using G = game::GlobalVarsInGame;
 
 constexpr const char* kRespawnedHero = R"({
   "name": "PlayerOneParent", "tag": "PlayerOne", "layer": "Player",
-  "components": [ { "type": "Body" }, { "type": "CapsuleCollider", "fields": { "size": [0.6, 1.2] } },
+  "components": [ { "type": "Body" }, { "type": "CapsuleCollider", "fields": { "size": [0.6, 1.2], "offset": [0, 0.2] } },
                   { "type": "PlayerOneScript" } ],
   "children": [ { "name": "Sprites" } ] })";
 

@@ -112,6 +112,29 @@ TEST(PlayersControllerMovement, WalkableSlopeHoldsTheHeroStillWithFullFriction) 
     EXPECT_EQ(pc.cc->material(), w.noFriction);
 }
 
+TEST(PlayersControllerMovement, StandingStillOnAnyWalkableSlopeDoesNotSlide) {
+    for (float angle : {10.0f, 30.0f, 44.0f}) {
+        SCOPED_TRACE(testing::Message() << angle << " degrees");
+        SceneSpec s;
+        s.ground = false;
+        // A slope through the origin's column; the hero is dropped just above its surface there.
+        const float rad = angle * 3.14159265f / 180;
+        s.boxes.push_back({{0, 0}, {30, 1}, angle, herokit::slopeLayer, "Ground", "Slope"});
+        s.heroAt = {0, 0.5f / std::cos(rad) + herokit::feetBelowOrigin + 0.3f};
+        HeroWorld w({{"Map01", s}});
+        w.load("Map01");
+        w.seconds(1);
+        PlayersController& pc = w.pc();
+        ASSERT_TRUE(pc.isOnSlope);
+        EXPECT_NEAR(pc.slopeDownAngle, angle, 0.5f);
+        EXPECT_EQ(pc.cc->material(), w.fullFriction);
+        const engine::Vec2 p0 = w.pos();
+        w.seconds(2);
+        EXPECT_NEAR(w.pos().x, p0.x, 0.01f) << "no sliding";
+        EXPECT_NEAR(w.pos().y, p0.y, 0.01f);
+    }
+}
+
 TEST(PlayersControllerMovement, SteepSlopeIsNeitherWalkedNorJumpedFrom) {
     SceneSpec s;
     s.ground = false;

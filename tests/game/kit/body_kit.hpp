@@ -96,9 +96,9 @@ protected:
 
         engine::Object& feet = make("Feet", &root);
         feet.setTag("PlayerStrumper");
-        feet.setLocalPosition({0, -0.45f, 0});
+        feet.setLocalPosition({0, -0.4f, 0});
         auto& feetBox = feet.add<engine::BoxCollider>();
-        feetBox.setSize({0.2f, 0.1f});
+        feetBox.setSize({0.4f, 0.15f});
         feetBox.setTrigger(true);
         h.feet = &feet;
 
@@ -110,7 +110,10 @@ protected:
         h.rb = &root.add<engine::Body>();
         h.rb->setGravityScale(opt.gravityScale);
         h.rb->setConstraints(engine::BodyConstraints::FreezeRotation);
-        root.add<engine::CapsuleCollider>().setSize({0.5f, 0.8f});
+        // The shipped templates' capsule: the feet 0.4 below the origin (HeroKit.BodyMatchesTheShippedTemplates).
+        auto& capsule = root.add<engine::CapsuleCollider>();
+        capsule.setSize({0.6f, 1.2f});
+        capsule.setOffset({0, 0.2f});
 
         controller->facingRight = opt.facingRight;
         h.body = &root.add<game::PlayerOneScript>();

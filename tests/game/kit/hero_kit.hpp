@@ -16,6 +16,7 @@
 #include "engine/anim/anim_controller.hpp"
 #include "engine/anim/state_animator.hpp"
 #include "engine/camera/shake_emitter.hpp"
+#include "engine/data/data_module.hpp"
 #include "engine/data/template.hpp"
 #include "engine/data/template_ref.hpp"
 #include "engine/engine.hpp"
@@ -40,6 +41,9 @@ namespace herokit {
 // A layer of its own for slopes, so that a slope is a standing surface and a slope, and flat ground is
 // only ground.
 inline constexpr int slopeLayer = 3;
+
+// How far the hero's feet lie below his body's origin: within reach of the 0.5-long platform rays.
+inline constexpr float feetBelowOrigin = 0.4f;
 
 // The hero animator's parameters, shared by every controller the hero tests build.
 #define HERO_KIT_PARAMETERS                                                                                            \
@@ -115,7 +119,7 @@ struct SceneSpec {
     // The holder's full-friction material, when this scene has its own.
     std::shared_ptr<engine::PhysicsMaterial> holderFullFriction;
     bool hero = true;
-    engine::Vec2 heroAt{0, 0.6f};
+    engine::Vec2 heroAt{0, feetBelowOrigin};
     // The main ground: its top at y 0, from x = groundLeft to x = groundRight.
     bool ground = true;
     float groundLeft = -20;
@@ -155,8 +159,9 @@ public:
             build(w, it->second);
             return true;
         });
-        noFriction = engine::PhysicsMaterial::make(0, 0, "noFriction");
-        fullFriction = engine::PhysicsMaterial::make(1, 0, "fullFriction");
+        // The shipped materials: how hard the hero grips a slope is data.
+        noFriction = engine::DataModule::currentResources().load<engine::PhysicsMaterial>("Physics/noFriction");
+        fullFriction = engine::DataModule::currentResources().load<engine::PhysicsMaterial>("Physics/fullFriction");
         dust = engine::TemplateRef(
             std::shared_ptr<const engine::Template>(engine::Template::fromText(dustTemplate, "Test/Dust")));
     }
@@ -210,8 +215,9 @@ public:
     Built built;
     engine::Ref<game::PlayersController> first;
 
-    // A hero body as the templates make it, at `at`.
-    // The capsule starts on the slippery material, as the body templates have it.
+    // A hero body as the templates make it, at `at` (HeroKit.BodyMatchesTheShippedTemplates holds them
+    // equal). The capsule starts on the slippery material, as the body templates have it; its feet are
+    // feetBelowOrigin under the origin.
     static engine::Object& buildHero(engine::World& w, engine::Vec2 at, bool staged,
                                      std::shared_ptr<engine::PhysicsMaterial> material = nullptr) {
         auto make = [&](std::string n, engine::Object* parent) -> engine::Object& {
@@ -226,6 +232,7 @@ public:
         rb.setConstraints(engine::BodyConstraints::FreezeRotation);
         auto& capsule = hero.add<engine::CapsuleCollider>();
         capsule.setSize({0.6f, 1.2f});
+        capsule.setOffset({0, 0.6f - feetBelowOrigin});
         capsule.setMaterial(material ? material : engine::PhysicsMaterial::make(0, 0, "noFriction"));
         hero.add<engine::StateAnimator>().controller = engine::AnimController::fromJson(heroController);
         hero.add<engine::Hinge>().setEnabled(false);
@@ -235,9 +242,9 @@ public:
                                  "Hand", "Legs", "Cape",        "Shadow",      "WaterHeadCheck"};
         for (int i = 0; i < 10; ++i) {
             engine::Object& c = make(names[i], &sprites);
-            if (i == 2) c.setLocalPosition({0, -0.6f, 0});
-            if (i == 3) c.setLocalPosition({0.5f, 0, 0});
-            if (i == 9) c.setLocalPosition({0, 0.5f, 0});
+            if (i == 2) c.setLocalPosition({0, -feetBelowOrigin, 0});
+            if (i == 3) c.setLocalPosition({0.5f, 0.2f, 0});
+            if (i == 9) c.setLocalPosition({0, 0.7f, 0});
         }
         return hero;
     }
@@ -284,11 +291,12 @@ private:
             c.coyoteTime = t.coyoteTime;
             c.jumpBufferTime = t.jumpBufferTime;
             c.groundCheckRadius = t.groundCheckRadius;
-            c.whatIsGround = engine::LayerMask{engine::Layers::mask({"Ground"}).bits | (1u << slopeLayer)};
+            c.whatIsGround =
+                engine::LayerMask{engine::Layers::mask({"Ground", "MovingGround"}).bits | (1u << slopeLayer)};
             c.whatIsSlope = engine::LayerMask{1u << slopeLayer};
             c.slopeCheckDistance = 0.5f;
             c.maxSlopeAngleVert = t.maxSlopeAngleVert;
-            c.boxColliderSize = {0.6f, 1.2f};
+            c.boxColliderSize = {0.6f, 2 * feetBelowOrigin};
             c.fallingDistance = 0.35f;
             c.distanceUpwards = 1.0f;
             c.AllMask = engine::Layers::mask({"Enemies"});

@@ -346,6 +346,28 @@ TEST_F(SlidingDoorTest, ADoorWithoutSoundOrBodyStillMoves) {
     EXPECT_FLOAT_EQ(o.position().y, 1);
 }
 
+// The same door at several frame rates, with physics steps on some frames only or several per frame.
+class SlidingDoorRateTest : public SwitchTest, public testing::WithParamInterface<int> {
+protected:
+    SlidingDoorRateTest() : SwitchTest(1.0 / GetParam()) {}
+};
+
+TEST_P(SlidingDoorRateTest, TravelsAtItsSpeedWhateverTheFrameRate) {
+    game::AutomaticDoor& door = makeSlidingDoor(1, {0, 3, 0});
+    door.speed = 1;
+    runFrames(1);
+    door.OpenTheDoor();
+    runSeconds(1);
+    // One frame's travel and one physics step of lag are all the slack allowed.
+    EXPECT_NEAR(door.object().position().y, 2, 1.0 / GetParam() + 0.021);
+    runSeconds(1.1);
+    EXPECT_FLOAT_EQ(door.object().position().y, 1);
+    EXPECT_FALSE(door.moveIt);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SlidingDoorRateTest, testing::Values(30, 60, 144),
+                         [](const testing::TestParamInfo<int>& rate) { return std::to_string(rate.param) + "fps"; });
+
 // --- The alternating shuriken dispenser --------------------------------------------------------------
 
 class ShurikenThrowManagerTest : public SwitchTest {};

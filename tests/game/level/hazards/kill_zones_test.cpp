@@ -14,6 +14,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/line.hpp"
 #include "engine/render/sprite_view.hpp"
+#include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/hurt_player.hpp"
 #include "game/level/hazards/burn_lava_detector.hpp"
 #include "game/level/hazards/death_line_script.hpp"
@@ -295,6 +296,34 @@ TEST_F(BlastTest, BodyAtTheCentreIsNotPushedAndIgnoredOnesAreSkipped) {
     EXPECT_NEAR(centre.velocity().y, 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(ignored.velocity().x, 0);
     EXPECT_NEAR(plain.velocity().x, -5.0f, 0.05f); // the others are still treated
+}
+
+TEST_F(BlastTest, DamagesEveryEnemyInReachOnceAndSparesTheOthers) {
+    struct Enemy {
+        const char* name;
+        engine::Vec3 at;
+        bool body;
+        float healthAfter;
+    };
+    // The circle's centre lies 0.5 above the blast; a collider without a body still takes the damage.
+    const std::vector<Enemy> enemies = {
+        {"beside the blast", {1, 0, 0}, true, 5},
+        {"at the circle's edge above", {0, 3.3f, 0}, true, 5},
+        {"without a body", {-1, 0, 0}, false, 5},
+        {"out of reach", {0, -3, 0}, true, 10},
+    };
+    std::vector<game::EnemiesDamage*> health;
+    for (const Enemy& e : enemies) {
+        engine::Object& o = e.body ? thing(e.name, "Enemy", e.at) : box(e.name, e.at, {0.4f, 0.4f}, false);
+        if (auto* b = o.get<engine::Body>()) b->setGravityScale(0);
+        auto& d = o.add<game::EnemiesDamage>();
+        d.currentHealth = 10;
+        health.push_back(&d);
+    }
+    blast({0, 0, 0});
+    runSeconds(1);
+    for (size_t i = 0; i < enemies.size(); ++i)
+        EXPECT_FLOAT_EQ(health[i]->currentHealth, enemies[i].healthAfter) << enemies[i].name;
 }
 
 // --- Mine ------------------------------------------------------------------------------------------
