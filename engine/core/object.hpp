@@ -99,6 +99,10 @@ public:
     }
     Component& addComponent(std::unique_ptr<Component> c) { return attachComponent(std::move(c)); }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // A detached copy of this object's id, name, tag and layer, inactive and in no registry, holding the
+    // given component (with the given order key) without running any hook: what events delivered after
+    // this object was freed show of it.
+    std::unique_ptr<Object> detachedStandIn(std::unique_ptr<Component> c, uint64_t orderKey) const;
     template <class T> T* get() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;

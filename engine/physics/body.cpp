@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 detail::PhysicsWorld& sim(const Component& c) {
-    return c.app().module<Physics>().impl();
+    return detail::PhysicsAccess::of(c);
 }
 b2Vec2 toB2(Vec2 v) {
     return {v.x, v.y};

@@ -12,6 +12,10 @@ namespace engine {
 Physics::Physics(Application& app) : world_(std::make_unique<detail::PhysicsWorld>(app)) {}
 Physics::~Physics() = default;
 
+detail::PhysicsWorld& detail::PhysicsAccess::of(const Component& c) {
+    return c.app().module<Physics>().impl();
+}
+
 Physics& physics() {
     return Application::current().module<Physics>();
 }
@@ -197,7 +201,7 @@ int Physics::bodyCount() const {
     return world_->bodyCount();
 }
 int Physics::touchingPairCount() const {
-    return static_cast<int>(world_->contacts().pairs().size());
+    return static_cast<int>(world_->contacts().touchingCount());
 }
 
 } // namespace engine

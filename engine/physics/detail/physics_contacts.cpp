@@ -12,6 +12,13 @@
 
 namespace engine::detail {
 
+namespace {
+// A collider of an object whose destruction was requested pairs with nothing until it goes.
+bool leaving(const ColliderRecord& r) {
+    return r.collider->object().pendingDestroy();
+}
+} // namespace
+
 // --- Pairs --------------------------------------------------------------------------------------------------
 
 void PhysicsWorld::ignorePair(Collider& a, Collider& b, bool on) {
@@ -50,6 +57,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     ColliderRecord* rb = colliderOf(fb);
     if (!ra || !rb) return true;
     if (!ra->host && !rb->host) return false;
+    if (leaving(*ra) || leaving(*rb)) return false;
     return pairAllowed(*ra->collider, *rb->collider);
 }
 
@@ -121,7 +129,7 @@ void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
         if (!c->IsTouching()) continue;
         ColliderRecord* ra = colliderOf(c->GetFixtureA());
         ColliderRecord* rb = colliderOf(c->GetFixtureB());
-        if (!ra || !rb || ra == rb) continue;
+        if (!ra || !rb || ra == rb || leaving(*ra) || leaving(*rb)) continue;
         bool aFirst = false;
         PairState p = pairOf(*ra, *rb, aFirst);
         if (!p.trigger()) {
@@ -158,7 +166,7 @@ void PhysicsWorld::detectLayerPairs(std::vector<PairState>& out) {
     };
     for (auto& rp : colliders_) {
         ColliderRecord& r = *rp;
-        if (!r.host || r.host->b2->GetType() == b2_dynamicBody || r.fixtures.empty()) continue;
+        if (!r.host || r.host->b2->GetType() == b2_dynamicBody || r.fixtures.empty() || leaving(r)) continue;
         b2AABB box;
         box.lowerBound.SetZero();
         box.upperBound.SetZero();
@@ -173,7 +181,7 @@ void PhysicsWorld::detectLayerPairs(std::vector<PairState>& out) {
             }
         auto cb = queryFn([&](b2Fixture* f2) {
             ColliderRecord* r2 = colliderOf(f2);
-            if (!r2 || r2 == &r || r2->host == r.host) return true;
+            if (!r2 || r2 == &r || r2->host == r.host || leaving(*r2)) return true;
             if (f2->GetBody()->GetType() == b2_dynamicBody) return true;
             if (!(r.trigger || r2->trigger || kinematicFlag(r) || kinematicFlag(*r2))) return true;
             if (!pairAllowed(*r.collider, *r2->collider)) return true;

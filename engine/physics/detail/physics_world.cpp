@@ -84,7 +84,7 @@ BodyRecord* PhysicsWorld::findHost(const Collider& c, const Body* excluding) con
 // --- Bodies ------------------------------------------------------------------------------------------------
 
 void PhysicsWorld::addBody(Body& body) {
-    if (body.record_ || !liveAndStaying(body)) return;
+    if (body.record_ || !simulated(body)) return;
     auto rec = std::make_unique<BodyRecord>();
     BodyRecord& r = *rec;
     r.body = &body;
@@ -120,7 +120,7 @@ void PhysicsWorld::removeBody(Body& body) {
     std::vector<ColliderRecord*> hosted = r->colliders;
     for (ColliderRecord* c : hosted) {
         Collider& col = *c->collider;
-        if (!liveAndStaying(col)) {
+        if (!simulated(col)) {
             removeCollider(col, false);
             continue;
         }
@@ -216,7 +216,7 @@ void PhysicsWorld::sortBodies() {
 // --- Colliders ----------------------------------------------------------------------------------------------
 
 void PhysicsWorld::refreshCollider(Collider& c) {
-    if (!liveAndStaying(c)) {
+    if (!simulated(c)) {
         removeCollider(c, false);
         return;
     }
@@ -376,7 +376,7 @@ void PhysicsWorld::removeCollider(Collider& c, bool silent) {
 
 void PhysicsWorld::colliderDestroyed(Collider& c) {
     removeCollider(c, false);
-    contacts_.flushEndsOf(c);
+    contacts_.colliderLeaving(c);
     uint64_t k = c.orderKey();
     std::erase_if(ignored_, [k](const PairKey& p) { return p.lo == k || p.hi == k; });
 }
@@ -422,10 +422,10 @@ void PhysicsWorld::rehostSubtree(Object& root, const Body* excluding) {
             if (auto* c = dynamic_cast<Collider*>(o.components()[i].get())) {
                 ColliderRecord* r = c->record_.get();
                 if (!r) {
-                    if (liveAndStaying(*c)) refreshCollider(*c);
+                    if (simulated(*c)) refreshCollider(*c);
                     continue;
                 }
-                if (!liveAndStaying(*c)) {
+                if (!simulated(*c)) {
                     removeCollider(*c, false);
                     continue;
                 }
@@ -446,7 +446,7 @@ void PhysicsWorld::filterChanged(ColliderRecord& r) {
 // --- Joints -----------------------------------------------------------------------------------------------
 
 void PhysicsWorld::addJoint(Joint& j) {
-    if (j.record_ || !liveAndStaying(j)) return;
+    if (j.record_ || !simulated(j)) return;
     auto rec = std::make_unique<JointRecord>();
     rec->joint = &j;
     j.record_.set(rec.get());
@@ -497,7 +497,7 @@ void PhysicsWorld::updateJoints() {
         bool usable = own != nullptr && !joint.partnerLost_;
         if (Body* p = joint.partner_.get()) {
             partner = p->record_.get();
-            if (!partner || p->object().pendingDestroy()) usable = false;
+            if (!partner) usable = false;
         }
         if (partner == own) usable = false;
         if (!usable) {
@@ -582,22 +582,13 @@ void PhysicsWorld::objectActiveChanged(Object&) {
 }
 
 void PhysicsWorld::objectDestroyRequested(Object& o) {
-    // The object leaves the simulation from the request: its pairs end now.
-    for (size_t i = 0; i < o.components().size(); ++i) {
-        Component* c = o.components()[i].get();
-        if (auto* col = dynamic_cast<Collider*>(c)) removeCollider(*col, false);
-    }
-    for (size_t i = 0; i < o.components().size(); ++i) {
-        Component* c = o.components()[i].get();
-        if (auto* j = dynamic_cast<Joint*>(c)) removeJoint(*j);
-    }
-    for (size_t i = 0; i < o.components().size(); ++i) {
-        Component* c = o.components()[i].get();
-        if (auto* b = dynamic_cast<Body*>(c)) {
-            partnerGone(*b);
-            removeBody(*b);
+    // The object stays in the simulation until the destroy phase (queries see it, its body moves, its joints
+    // hold), but from the request its touching pairs end for its partners and it touches nothing any more.
+    for (size_t i = 0; i < o.components().size(); ++i)
+        if (auto* col = dynamic_cast<Collider*>(o.components()[i].get())) {
+            contacts_.removeCollider(*col, false);
+            if (ColliderRecord* r = col->record_.get()) filterChanged(*r);
         }
-    }
 }
 
 void PhysicsWorld::objectDestroying(Object& o) {
@@ -607,7 +598,7 @@ void PhysicsWorld::objectDestroying(Object& o) {
         if (auto* col = dynamic_cast<Collider*>(c)) {
             if (requested) {
                 removeCollider(*col, false);
-                contacts_.flushEndsOf(*col);
+                contacts_.colliderLeaving(*col);
             } else {
                 const Collider* cp = col;
                 contacts_.discardWhere([cp](const PairState& p) { return p.a == cp || p.b == cp; });

@@ -24,6 +24,13 @@ class World;
 
 namespace engine::detail {
 
+class PhysicsWorld;
+
+// How the physics components reach the simulation behind their application's physics service.
+struct PhysicsAccess {
+    static PhysicsWorld& of(const Component& c);
+};
+
 class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
 public:
     explicit PhysicsWorld(Application& app);

@@ -79,8 +79,9 @@ template <class T> void eraseValue(std::vector<T>& v, const T& x) {
     auto it = std::find(v.begin(), v.end(), x);
     if (it != v.end()) v.erase(it);
 }
-inline bool liveAndStaying(const Component& c) {
-    return c.live() && !c.object().pendingDestroy();
+// Simulated while live; an object whose destruction was requested stays until the destroy phase.
+inline bool simulated(const Component& c) {
+    return c.live();
 }
 
 } // namespace engine::detail
