@@ -62,6 +62,7 @@ void Object::setOwnActive(bool active) {
 
 void Object::touchTransform() {
     ++transformVersion_;
+    ++transformWrites_;
 }
 
 void Object::worldPose(Vec3& pos, Quat& rot, Vec3& scale) const {

@@ -69,6 +69,8 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     // Bumped on every transform write of this object (not of its ancestors).
     uint64_t transformVersion() const { return transformVersion_; }
+    // Transform writes of every object in the process: unchanged means no pose anywhere changed.
+    static uint64_t transformWrites() { return transformWrites_; }
 
     // Hierarchy.
     Object* parent() const { return parent_; }
@@ -165,6 +167,7 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t transformVersion_ = 0;
+    inline static uint64_t transformWrites_ = 0;
 };
 
 template <class T> T* Component::get() const {

@@ -92,6 +92,8 @@ struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     std::function<void*(Component&)> address;
+    // Above 0: scene numbers beyond ± this are refused (sizes that make no physical sense).
+    float maxMagnitude = 0;
 };
 
 struct TypeInfo {
@@ -176,6 +178,11 @@ public:
                    [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(argAs<Ref<Object>>(a)); });
     }
     TypeBuilder& routine(std::string name, Routine (T::*fn)());
+    // The field listed last refuses scene numbers beyond ±m.
+    TypeBuilder& limit(float m) {
+        if (!info_.fields.empty()) info_.fields.back().maxMagnitude = m;
+        return *this;
+    }
     TypeInfo& info() { return info_; }
 
     // Takes over the fields and methods a base class lists in its own describe function.

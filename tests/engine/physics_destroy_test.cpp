@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/anim_controller.hpp"
+#include "engine/anim/state_animator.hpp"
+#include "engine/anim/state_hook.hpp"
 #include "engine/physics/hinge.hpp"
 #include "physics_kit.hpp"
+#include "tests/engine/trace_kit.hpp"
 
 using namespace engine;
 using physicstest::ContactLog;
@@ -210,4 +214,53 @@ TEST(PhysicsDestroy, FrameDtInsideAContactCallbackIsTheFixedStep) {
     app.frames(5);
     ASSERT_EQ(p.count("cb"), 1);
     EXPECT_DOUBLE_EQ(p.dt, 0.02);
+}
+
+namespace {
+
+// Notes its state's entry into the life-cycle trace.
+class EnterNote : public StateHook {
+public:
+    void enter(StateContext&) override { enginetest::trace().push_back("c.state hook"); }
+};
+
+// The life-cycle trace with contact hooks.
+class TracedBox : public enginetest::Traced {
+public:
+    bool destroyAtEnd = true;
+    void collisionBegin(const Collision&) override { note("collisionBegin"); }
+    void collisionStay(const Collision&) override { note("collisionStay"); }
+    Routine body() {
+        co_await nextFrame();
+        note("routine");
+        co_await endOfFrame();
+        note("endOfFrame");
+        if (destroyAtEnd) world().destroy(&object());
+    }
+};
+
+} // namespace
+
+TEST(PhysicsDestroy, OneTracedFrameRunsStepsWithContactsThenTheLaterPhasesInOrder) {
+    enginetest::registerDerived<TracedBox>("TracedBox");
+    registerStateHook<EnterNote>("EnterNote");
+    AppSettings settings = physicstest::stepPerFrame();
+    settings.frameDt = 0.04; // two steps
+    Application app{settings};
+    World& w = app.world();
+    physicstest::staticBox(w, "Ground", {0, 0}, {10, 1});
+    enginetest::trace().clear();
+    Object& box = physicstest::bodyBox(w, "Box", {0, 1}, {1, 1}); // resting on the ground
+    auto& c = box.add<TracedBox>();
+    auto controller =
+        AnimController::fromJson(R"({"layers": [{"states": [{"name": "Idle", "hooks": ["EnterNote"]}]}]})");
+    ASSERT_TRUE(controller);
+    box.add<StateAnimator>().setController(controller);
+    c.startRoutine(c.body());
+    c.callLater("Ping", 0);
+    app.frame();
+    std::vector<std::string> want = {"wake",        "onEnable",      "begin",      "physicsStep", "collisionBegin",
+                                     "physicsStep", "collisionStay", "frame",      "Ping",        "routine",
+                                     "state hook",  "lateFrame",     "endOfFrame", "onDisable",   "destroyed"};
+    EXPECT_EQ(enginetest::traceOf("c"), want);
 }

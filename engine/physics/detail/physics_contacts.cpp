@@ -125,16 +125,15 @@ PairState pairOf(const ColliderRecord& x, const ColliderRecord& y, bool& aFirst)
 
 void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
     out.clear();
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
+    for (const Touching& t : touching_) {
+        b2Contact* c = t.contact;
         ColliderRecord* ra = colliderOf(c->GetFixtureA());
         ColliderRecord* rb = colliderOf(c->GetFixtureB());
         if (!ra || !rb || ra == rb || leaving(*ra) || leaving(*rb)) continue;
         bool aFirst = false;
         PairState p = pairOf(*ra, *rb, aFirst);
         if (!p.trigger()) {
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
+            const b2WorldManifold& wm = t.manifold;
             int n = std::min(c->GetManifold()->pointCount, 2);
             p.pointCount = n;
             for (int i = 0; i < n; ++i)

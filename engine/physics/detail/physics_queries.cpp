@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/detail/world_helpers.hpp"
@@ -45,6 +46,45 @@ bool PhysicsWorld::containsPoint(const Collider& c, Vec2 p) const {
 
 // --- Queries ------------------------------------------------------------------------------------------------
 
+// --- Checks before anything reaches Box2D, whose asserts end the program -----------------------------------
+
+bool PhysicsWorld::finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+bool PhysicsWorld::inRange(Vec2 v) {
+    return std::abs(v.x) <= Collider::maxExtent && std::abs(v.y) <= Collider::maxExtent;
+}
+
+void PhysicsWorld::refuse(Refusal why) {
+    auto i = static_cast<size_t>(why);
+    if (refusalsLogged_[i]) return;
+    refusalsLogged_[i] = true;
+    static const char* const causes[] = {"a non-finite point, direction, size or distance",
+                                         "a ray too short to have a direction at its place",
+                                         "a point or size beyond the physical range of 1000000"};
+    log::warning(std::string("Physics query with ") + causes[i] + " finds nothing");
+}
+
+bool PhysicsWorld::shapeUsable(const b2Shape& shape, const b2Transform& xf) {
+    Vec2 p = fromB2(xf.p);
+    if (!finite(p) || !std::isfinite(xf.q.s) || !std::isfinite(xf.q.c) || !std::isfinite(shape.m_radius)) {
+        refuse(Refusal::NonFinite);
+        return false;
+    }
+    b2AABB box;
+    shape.ComputeAABB(&box, b2Transform(b2Vec2(0, 0), xf.q), 0);
+    Vec2 lo = fromB2(box.lowerBound), hi = fromB2(box.upperBound);
+    if (!finite(lo) || !finite(hi)) {
+        refuse(Refusal::NonFinite);
+        return false;
+    }
+    if (!inRange(p) || !inRange(lo) || !inRange(hi)) {
+        refuse(Refusal::TooLarge);
+        return false;
+    }
+    return true;
+}
+
 bool PhysicsWorld::filterAccepts(const ColliderRecord& r, const QueryFilter& f) const {
     if (!f.mask.contains(r.collider->object().layer())) return false;
     if (r.trigger && !f.includeTriggers) return false;
@@ -59,11 +99,23 @@ std::vector<Collider*>& PhysicsWorld::sortedUnique(std::vector<Collider*>& v) co
 
 void PhysicsWorld::rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f, std::vector<Hit>& out) {
     out.clear();
-    syncTransforms();
+    syncForQuery();
+    if (!finite(origin) || !finite(dir) || std::isnan(dist)) {
+        refuse(Refusal::NonFinite);
+        return;
+    }
+    if (!inRange(origin)) {
+        refuse(Refusal::TooLarge);
+        return;
+    }
     Vec2 d = dir.normalised();
     if (d.sqrLength() == 0 || !(dist > 0)) return;
     dist = std::min(dist, 1e6f);
     b2Vec2 p1 = toB2(origin), p2 = toB2(origin + d * dist);
+    if (!(b2DistanceSquared(p1, p2) > 0)) { // far out, a short ray ends where it starts in float arithmetic
+        refuse(Refusal::ZeroLength);
+        return;
+    }
     auto cb = rayFn([&](b2Fixture* fx, const b2Vec2& p, const b2Vec2& n, float frac) -> float {
         ColliderRecord* r = colliderOf(fx);
         if (!r || !filterAccepts(*r, f)) return -1.0f;
@@ -100,7 +152,7 @@ void PhysicsWorld::rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& 
 
 Hit PhysicsWorld::rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f) {
     if (!(dist > 0) || dir.sqrLength() == 0) {
-        std::vector<Collider*> found;
+        std::vector<Collider*>& found = colliderScratch_;
         overlapPoint(origin, f, found);
         if (found.empty()) return {};
         Hit h;
@@ -112,15 +164,15 @@ Hit PhysicsWorld::rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter&
         h.isTrigger = h.collider->isTrigger();
         return h;
     }
-    std::vector<Hit> hits;
-    rayAll(origin, dir, dist, f, hits);
-    return hits.empty() ? Hit{} : hits.front();
+    rayAll(origin, dir, dist, f, hitScratch_);
+    return hitScratch_.empty() ? Hit{} : hitScratch_.front();
 }
 
 void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f,
                            std::vector<Collider*>& out) {
     out.clear();
-    syncTransforms();
+    if (!shapeUsable(shape, xf)) return;
+    syncForQuery();
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     auto cb = queryFn([&](b2Fixture* fx) {
@@ -139,7 +191,15 @@ void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const Qu
 
 void PhysicsWorld::overlapPoint(Vec2 p, const QueryFilter& f, std::vector<Collider*>& out) {
     out.clear();
-    syncTransforms();
+    if (!finite(p)) {
+        refuse(Refusal::NonFinite);
+        return;
+    }
+    if (!inRange(p)) {
+        refuse(Refusal::TooLarge);
+        return;
+    }
+    syncForQuery();
     b2AABB box;
     box.lowerBound = toB2(p) - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = toB2(p) + b2Vec2(1e-4f, 1e-4f);
@@ -155,7 +215,12 @@ void PhysicsWorld::overlapPoint(Vec2 p, const QueryFilter& f, std::vector<Collid
 void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist, const QueryFilter& f,
                              std::vector<Hit>& out) {
     out.clear();
-    syncTransforms();
+    if (!finite(dir) || std::isnan(dist)) {
+        refuse(Refusal::NonFinite);
+        return;
+    }
+    if (!shapeUsable(shape, xf)) return;
+    syncForQuery();
     Vec2 d = dir.normalised();
     if (d.sqrLength() == 0 || !(dist >= 0)) return;
     dist = std::min(dist, 1e6f);
@@ -211,6 +276,30 @@ void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 d
         if (x.distance != y.distance) return x.distance < y.distance;
         return x.collider->orderKey() < y.collider->orderKey();
     });
+}
+
+Collider* PhysicsWorld::overlapFirst(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f) {
+    overlap(shape, xf, f, colliderScratch_);
+    return colliderScratch_.empty() ? nullptr : colliderScratch_.front();
+}
+
+int PhysicsWorld::overlapInto(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f,
+                              std::span<Collider*> out) {
+    overlap(shape, xf, f, colliderScratch_);
+    size_t n = std::min(colliderScratch_.size(), out.size());
+    std::copy_n(colliderScratch_.begin(), n, out.begin());
+    return static_cast<int>(n);
+}
+
+Collider* PhysicsWorld::pointFirst(Vec2 p, const QueryFilter& f) {
+    overlapPoint(p, f, colliderScratch_);
+    return colliderScratch_.empty() ? nullptr : colliderScratch_.front();
+}
+
+Hit PhysicsWorld::shapeCastFirst(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist,
+                                 const QueryFilter& f) {
+    shapeCast(shape, xf, dir, dist, f, hitScratch_);
+    return hitScratch_.empty() ? Hit{} : hitScratch_.front();
 }
 
 } // namespace engine::detail

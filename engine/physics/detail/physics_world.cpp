@@ -304,17 +304,20 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
     r.trigger = c.isTrigger_;
     const float weld = 0.5f * b2_linearSlop;
+    // Pieces Box2D cannot take (its asserts would end the program) are left out as degenerate.
+    auto sane = [](b2Vec2 p) { return std::abs(p.x) <= Collider::maxExtent && std::abs(p.y) <= Collider::maxExtent; };
     bool degenerate = false;
     for (const ColliderShape& s : shapes) {
         switch (s.kind) {
         case ColliderShape::Kind::Circle: {
             float rad = s.radius * scaleMax;
-            if (!(rad > 1e-5f)) {
+            b2Vec2 centre = toLocal(s.centre);
+            if (!(rad > 1e-5f) || !(rad <= Collider::maxExtent) || !sane(centre)) {
                 degenerate = true;
                 break;
             }
             b2CircleShape circle;
-            circle.m_p = toLocal(s.centre);
+            circle.m_p = centre;
             circle.m_radius = rad;
             def.shape = &circle;
             r.fixtures.push_back(body->CreateFixture(&def));
@@ -325,6 +328,10 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
             local.reserve(s.points.size());
             for (Vec2 p : s.points)
                 local.push_back(fromB2(toLocal(p)));
+            if (!std::all_of(local.begin(), local.end(), [&](Vec2 p) { return sane(toB2(p)); })) {
+                degenerate = true;
+                break;
+            }
             auto pieces = convexPieces(local, b2_maxPolygonVertices, weld);
             if (pieces.empty()) degenerate = true;
             for (const auto& piece : pieces) {
@@ -343,6 +350,10 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
             if (s.points.size() < 2) degenerate = true;
             for (size_t i = 0; i + 1 < s.points.size(); ++i) {
                 b2Vec2 a = toLocal(s.points[i]), b = toLocal(s.points[i + 1]);
+                if (!sane(a) || !sane(b)) {
+                    degenerate = true;
+                    continue;
+                }
                 if (b2DistanceSquared(a, b) < weld * weld) continue;
                 b2EdgeShape edge;
                 edge.SetTwoSided(a, b);
@@ -382,7 +393,10 @@ void PhysicsWorld::colliderDestroyed(Collider& c) {
 }
 
 void PhysicsWorld::colliderGeometryChanged(Collider& c) {
-    if (ColliderRecord* r = c.record_.get()) r->dirty = true;
+    if (ColliderRecord* r = c.record_.get()) {
+        r->dirty = true;
+        geometryDirty_ = true;
+    }
 }
 
 void PhysicsWorld::colliderTriggerChanged(Collider& c) {
@@ -625,6 +639,7 @@ void PhysicsWorld::objectDestroying(Object& o) {
 
 void PhysicsWorld::objectParentChanged(Object& root) {
     jointsDirty_ = true;
+    geometryDirty_ = true;
     bodyOrderDirty_ = true;
     root.walk([&](Object& o) {
         for (size_t i = 0; i < o.components().size(); ++i)
@@ -696,7 +711,14 @@ void PhysicsWorld::checkColliderPose(ColliderRecord& r) {
     if (rebuild) buildFixtures(r);
 }
 
+void PhysicsWorld::syncForQuery() {
+    // Queries between steps mostly find nothing moved since the last look.
+    if (!geometryDirty_ && Object::transformWrites() == syncedWrites_) return;
+    syncTransforms();
+}
+
 void PhysicsWorld::syncTransforms() {
+    geometryDirty_ = false;
     for (auto& r : bodies_)
         syncBody(*r);
     for (auto& r : colliders_) {
@@ -707,6 +729,7 @@ void PhysicsWorld::syncTransforms() {
     for (auto& r : bodies_)
         if (r->massDirty) applyMass(*r);
     updateJoints();
+    syncedWrites_ = Object::transformWrites();
 }
 
 void PhysicsWorld::step(float dt) {
@@ -785,8 +808,11 @@ void PhysicsWorld::step(float dt) {
         }
         writeBack(r);
     }
+    gatherTouching();
     for (auto& r : bodies_)
         snapResting(*r);
+    // Poses written back are what the simulation has: not changes for the next query.
+    syncedWrites_ = Object::transformWrites();
 
     collectPairs(current_);
     contacts_.update(current_);
@@ -805,22 +831,29 @@ void PhysicsWorld::writeBack(BodyRecord& r) {
     r.mark = {chainVersions(o), o.position(), o.rotation()};
 }
 
+void PhysicsWorld::gatherTouching() {
+    // Each touching contact's world manifold is computed once, for the resting snap and the pair table.
+    for (auto& r : bodies_)
+        r->supported = false;
+    touching_.clear();
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        Touching t{c, {}};
+        bool sensor = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        if (!sensor) c->GetWorldManifold(&t.manifold);
+        touching_.push_back(t);
+        if (sensor || !c->IsEnabled() || std::abs(t.manifold.normal.y) < 0.7f) continue;
+        for (b2Body* b : {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()})
+            if (auto* br = reinterpret_cast<BodyRecord*>(b->GetUserData().pointer)) br->supported = true;
+    }
+}
+
 void PhysicsWorld::snapResting(BodyRecord& r) {
-    if (r.b2->GetType() != b2_dynamicBody) return;
+    if (r.b2->GetType() != b2_dynamicBody || !r.supported) return;
     b2Vec2 v = r.b2->GetLinearVelocity();
     if (v.y == 0 || std::abs(v.y) >= restingSnap) return;
-    for (b2ContactEdge* e = r.b2->GetContactList(); e; e = e->next) {
-        b2Contact* c = e->contact;
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
-        b2WorldManifold wm;
-        c->GetWorldManifold(&wm);
-        if (std::abs(wm.normal.y) >= 0.7f) {
-            v.y = 0;
-            r.b2->SetLinearVelocity(v);
-            return;
-        }
-    }
+    v.y = 0;
+    r.b2->SetLinearVelocity(v);
 }
 
 } // namespace engine::detail
