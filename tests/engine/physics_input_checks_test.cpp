@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-const float nan = std::numeric_limits<float>::quiet_NaN();
-const float inf = std::numeric_limits<float>::infinity();
+const float notANumber = std::numeric_limits<float>::quiet_NaN();
+const float infinite = std::numeric_limits<float>::infinity();
 
 struct QueryCase {
     const char* name;
@@ -38,17 +38,17 @@ TEST(PhysicsInputChecks, QueriesBox2DCannotTakeFindNothingAndWarnOncePerCause) {
          "beyond the physical range"},
         {"ray at the edge of the range, too short to move",
          [](Physics& q) {
-             return bool(q.rayFirst({999999, 0}, {0, -1}, 0.01f));
+             return bool(q.rayFirst({999999, 0}, {1, 0}, 0.01f));
          },
          "too short"},
         {"ray from NaN",
          [](Physics& q) {
-             return bool(q.rayFirst({nan, 0}, {0, -1}, 5));
+             return bool(q.rayFirst({notANumber, 0}, {0, -1}, 5));
          },
          "non-finite"},
         {"ray along infinity",
          [](Physics& q) {
-             return !q.rayAll({0, 0}, {inf, 0}, 5).empty();
+             return !q.rayAll({0, 0}, {infinite, 0}, 5).empty();
          },
          "non-finite"},
         {"box of 1e30",
@@ -63,12 +63,12 @@ TEST(PhysicsInputChecks, QueriesBox2DCannotTakeFindNothingAndWarnOncePerCause) {
          "beyond"},
         {"circle of NaN radius",
          [](Physics& q) {
-             return q.circleFirst({0, 0}, nan) != nullptr;
+             return q.circleFirst({0, 0}, notANumber) != nullptr;
          },
          "non-finite"},
         {"point at infinity",
          [](Physics& q) {
-             return q.pointFirst({inf, 0}) != nullptr;
+             return q.pointFirst({infinite, 0}) != nullptr;
          },
          "non-finite"},
         {"capsule of 1e30",
@@ -78,7 +78,7 @@ TEST(PhysicsInputChecks, QueriesBox2DCannotTakeFindNothingAndWarnOncePerCause) {
          "beyond"},
         {"circle cast over a NaN distance",
          [](Physics& q) {
-             return bool(q.circleCast({0, 5}, 0.5f, {0, -1}, nan));
+             return bool(q.circleCast({0, 5}, 0.5f, {0, -1}, notANumber));
          },
          "non-finite"},
         {"box cast of 1e30",
@@ -108,15 +108,15 @@ TEST(PhysicsInputChecks, SettersIgnoreAndLogValuesWithoutPhysicalSense) {
     BoxCollider& collider = *box.get<BoxCollider>();
     body.setVelocity({1, 2});
     LogCapture log;
-    body.setVelocity({nan, 0});
-    body.setAngularVelocity(inf);
-    body.setMass(nan);
-    body.setGravityScale(nan);
-    body.applyImpulse({0, inf});
-    body.applyForce({nan, 0});
-    body.moveTo({inf, 0});
+    body.setVelocity({notANumber, 0});
+    body.setAngularVelocity(infinite);
+    body.setMass(notANumber);
+    body.setGravityScale(notANumber);
+    body.applyImpulse({0, infinite});
+    body.applyForce({notANumber, 0});
+    body.moveTo({infinite, 0});
     collider.setSize({1e30f, 1});
-    collider.setOffset({0, nan});
+    collider.setOffset({0, notANumber});
     EXPECT_EQ(log.count(LogLevel::Warning), 9);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Body.setVelocity on 'Box'"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "BoxCollider.setSize on 'Box'"));
