@@ -1,15 +1,26 @@
-// Engine overhead over raw Box2D: the same dynamic boxes falling onto and resting on static ground, with
-// static triggers among them, stepped through the engine layer and through Box2D directly.
+// Engine overhead over raw Box2D, and how the cost per object grows with the map.
+//
+// PhysicsOverhead: the same dynamic boxes falling onto and resting on static ground, with static triggers among
+// them, stepped through Box2D directly and through the engine layer, alternating step by step in one run so
+// that both see the same machine load; the ratio engine / raw is printed as a counter (target <= 1.15).
+//
+// ScaledMap: a map of N objects (ground blocks, resting crates, triggers) where 5% are actors that query the
+// world every step (a ray down, a circle overlap, a ray ahead); one frame with one step per iteration; the
+// counter per_object should stay flat from 100 to 10,000 objects (target within 1.5x).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+
+#include <chrono>
 
 #include "engine/engine.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/physics/detail/physics_world.hpp"
+#include "engine/physics/circle_collider.hpp"
 #include "engine/physics/physics.hpp"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int columns = 250; // short, stable stacks: both worlds settle the same way
 constexpr float spacing = 1.1f;
@@ -23,80 +34,154 @@ engine::Vec2 triggerPlace(int i) {
             3.0f + static_cast<float>(i / columns) * 4.0f};
 }
 
-void rawStep(benchmark::State& state) {
+struct RawWorld {
+    b2World world{b2Vec2(0, -9.81f)};
+    RawWorld(int bodies, int triggers) {
+        world.SetAllowSleeping(false);
+        b2BodyDef gd;
+        b2Body* ground = world.CreateBody(&gd);
+        b2PolygonShape gs;
+        gs.SetAsBox(160, 0.5f);
+        ground->CreateFixture(&gs, 1);
+        for (int i = 0; i < triggers; ++i) {
+            b2BodyDef td;
+            engine::Vec2 p = triggerPlace(i);
+            td.position.Set(p.x, p.y);
+            b2Body* t = world.CreateBody(&td);
+            b2PolygonShape ts;
+            ts.SetAsBox(0.25f, 0.25f);
+            b2FixtureDef fd;
+            fd.shape = &ts;
+            fd.isSensor = true;
+            t->CreateFixture(&fd);
+        }
+        for (int i = 0; i < bodies; ++i) {
+            b2BodyDef bd;
+            bd.type = b2_dynamicBody;
+            engine::Vec2 p = bodyPlace(i);
+            bd.position.Set(p.x, p.y);
+            b2Body* b = world.CreateBody(&bd);
+            b2PolygonShape s;
+            s.SetAsBox(0.5f, 0.5f);
+            b->CreateFixture(&s, 1);
+        }
+    }
+    void step() { world.Step(0.02f, 8, 3); }
+};
+
+struct EngineWorld {
+    engine::Application app;
+    engine::Physics& physics;
+    static engine::AppSettings settings() {
+        engine::AppSettings s;
+        s.frameDt = 0.02;
+        return s;
+    }
+    EngineWorld(int bodies, int triggers) : app(settings()), physics(app.module<engine::Physics>()) {
+        engine::World& w = app.world();
+        engine::Object& ground = w.createObject("Ground");
+        ground.add<engine::BoxCollider>().setSize({320, 1});
+        for (int i = 0; i < triggers; ++i) {
+            engine::Object& t = w.createObject("Trigger");
+            engine::Vec2 p = triggerPlace(i);
+            t.setPosition({p.x, p.y, 0});
+            auto& c = t.add<engine::BoxCollider>();
+            c.setSize({0.5f, 0.5f});
+            c.setTrigger(true);
+        }
+        for (int i = 0; i < bodies; ++i) {
+            engine::Object& o = w.createObject("Box");
+            engine::Vec2 p = bodyPlace(i);
+            o.setPosition({p.x, p.y, 0});
+            o.add<engine::Body>();
+            o.add<engine::BoxCollider>();
+        }
+    }
+    void step() { physics.simulateStep(); }
+};
+
+void PhysicsOverhead(benchmark::State& state) {
     const int bodies = static_cast<int>(state.range(0));
     const int triggers = static_cast<int>(state.range(1));
-    b2World world(b2Vec2(0, -9.81f));
-    world.SetAllowSleeping(false);
-    b2BodyDef gd;
-    b2Body* ground = world.CreateBody(&gd);
-    b2PolygonShape gs;
-    gs.SetAsBox(160, 0.5f);
-    ground->CreateFixture(&gs, 1);
-    for (int i = 0; i < triggers; ++i) {
-        b2BodyDef td;
-        engine::Vec2 p = triggerPlace(i);
-        td.position.Set(p.x, p.y);
-        b2Body* t = world.CreateBody(&td);
-        b2PolygonShape ts;
-        ts.SetAsBox(0.25f, 0.25f);
-        b2FixtureDef fd;
-        fd.shape = &ts;
-        fd.isSensor = true;
-        t->CreateFixture(&fd);
+    RawWorld raw(bodies, triggers);
+    EngineWorld eng(bodies, triggers);
+    for (int i = 0; i < 100; ++i) { // settle before measuring
+        raw.step();
+        eng.step();
     }
-    for (int i = 0; i < bodies; ++i) {
-        b2BodyDef bd;
-        bd.type = b2_dynamicBody;
-        engine::Vec2 p = bodyPlace(i);
-        bd.position.Set(p.x, p.y);
-        b2Body* b = world.CreateBody(&bd);
-        b2PolygonShape s;
-        s.SetAsBox(0.5f, 0.5f);
-        b->CreateFixture(&s, 1);
+    double rawSeconds = 0, engineSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        raw.step();
+        auto t1 = Clock::now();
+        eng.step();
+        auto t2 = Clock::now();
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        engineSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
-    for (int i = 0; i < 100; ++i)
-        world.Step(0.02f, 8, 3); // settle before measuring
-    for (auto _ : state)
-        world.Step(0.02f, 8, 3);
-    state.counters["contacts"] = world.GetContactCount();
+    double n = static_cast<double>(state.iterations());
+    state.counters["raw_us"] = rawSeconds / n * 1e6;
+    state.counters["engine_us"] = engineSeconds / n * 1e6;
+    state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
+    state.counters["pairs"] = eng.physics.touchingPairCount();
 }
 
-void engineStep(benchmark::State& state) {
-    const int bodies = static_cast<int>(state.range(0));
-    const int triggers = static_cast<int>(state.range(1));
-    engine::AppSettings settings;
-    settings.frameDt = 0.02;
-    engine::Application app(settings);
+// An actor of the scaled map: looks down, around and ahead every step, as the game's walkers do.
+class QueryingActor : public engine::Component {
+public:
+    int hits = 0;
+    void physicsStep() override {
+        engine::Physics& p = engine::physics();
+        engine::Vec2 at = object().position().xy();
+        if (p.rayFirst(at, {0, -1}, 2.0f)) ++hits;
+        if (p.circleFirst(at, 0.6f)) ++hits;
+        if (p.rayFirst(at, {1, 0}, 1.5f)) ++hits;
+    }
+};
+
+void ScaledMap(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    engine::AppSettings s;
+    s.frameDt = 0.02;
+    engine::Application app(s);
     engine::World& w = app.world();
-    engine::Object& ground = w.createObject("Ground");
-    ground.add<engine::BoxCollider>().setSize({320, 1});
-    for (int i = 0; i < triggers; ++i) {
-        engine::Object& t = w.createObject("Trigger");
-        engine::Vec2 p = triggerPlace(i);
-        t.setPosition({p.x, p.y, 0});
-        auto& c = t.add<engine::BoxCollider>();
-        c.setSize({0.5f, 0.5f});
-        c.setTrigger(true);
+    // Per 20 objects: 8 ground blocks, 8 crates on them, 3 triggers, 1 actor; the map widens with N.
+    for (int i = 0; i < objects; ++i) {
+        int slot = i % 20;
+        float x = static_cast<float>(i / 20) * 8.0f + static_cast<float>(slot % 8);
+        engine::Object& o = w.createObject("Thing");
+        if (slot < 8) {
+            o.setPosition({x, 0, 0});
+            o.add<engine::BoxCollider>().setSize({1, 1});
+        } else if (slot < 16) {
+            o.setPosition({x, 1.0f, 0});
+            o.add<engine::Body>();
+            o.add<engine::BoxCollider>().setSize({0.9f, 0.9f});
+        } else if (slot < 19) {
+            o.setPosition({x, 3.0f, 0});
+            auto& c = o.add<engine::BoxCollider>();
+            c.setSize({0.5f, 0.5f});
+            c.setTrigger(true);
+        } else {
+            o.setPosition({x + 0.5f, 2.2f, 0});
+            auto& b = o.add<engine::Body>();
+            b.setType(engine::BodyType::Kinematic);
+            b.setVelocity({0.2f, 0});
+            o.add<engine::CircleCollider>().setRadius(0.3f);
+            o.add<QueryingActor>();
+        }
     }
-    for (int i = 0; i < bodies; ++i) {
-        engine::Object& o = w.createObject("Box");
-        engine::Vec2 p = bodyPlace(i);
-        o.setPosition({p.x, p.y, 0});
-        o.add<engine::Body>();
-        o.add<engine::BoxCollider>();
-    }
-    engine::Physics& physics = app.module<engine::Physics>();
-    for (int i = 0; i < 100; ++i)
-        physics.simulateStep();
+    app.frames(50); // settle
     for (auto _ : state)
-        physics.simulateStep();
-    state.counters["pairs"] = physics.touchingPairCount();
-    state.counters["contacts"] = physics.impl().b2().GetContactCount();
+        app.frame();
+    // Seconds per object and frame, printed with a unit prefix (u = microseconds).
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(objects) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace
 
-BENCHMARK(rawStep)->Args({500, 0})->Args({1000, 300})->Unit(benchmark::kMicrosecond);
-BENCHMARK(engineStep)->Args({500, 0})->Args({1000, 300})->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsOverhead)->Args({500, 0})->Args({1000, 300})->Args({2000, 300})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScaledMap)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -62,6 +62,7 @@ void Object::setOwnActive(bool active) {
 
 void Object::touchTransform() {
     ++transformVersion_;
+    ++transformWrites_;
 }
 
 void Object::worldPose(Vec3& pos, Quat& rot, Vec3& scale) const {
@@ -216,6 +217,19 @@ Object* Object::findChild(std::string_view name) const {
 }
 
 // --- Components ---------------------------------------------------------------------------------------
+
+std::unique_ptr<Object> Object::detachedStandIn(std::unique_ptr<Component> c, uint64_t orderKey) const {
+    auto o = std::make_unique<Object>(*world_, serial_, name_);
+    o->tag_ = tag_;
+    o->layer_ = layer_;
+    o->ownActive_ = false;
+    if (c) {
+        c->object_ = o.get();
+        c->orderKey_ = orderKey;
+        o->components_.push_back(std::move(c));
+    }
+    return o;
+}
 
 Component& Object::attachComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;

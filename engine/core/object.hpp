@@ -69,6 +69,8 @@ public:
     Vec3 inverseTransformPoint(Vec3 world) const;
     // Bumped on every transform write of this object (not of its ancestors).
     uint64_t transformVersion() const { return transformVersion_; }
+    // Transform writes of every object in the process: unchanged means no pose anywhere changed.
+    static uint64_t transformWrites() { return transformWrites_; }
 
     // Hierarchy.
     Object* parent() const { return parent_; }
@@ -99,6 +101,10 @@ public:
     }
     Component& addComponent(std::unique_ptr<Component> c) { return attachComponent(std::move(c)); }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // A detached copy of this object's id, name, tag and layer, inactive and in no registry, holding the
+    // given component (with the given order key) without running any hook: what events delivered after
+    // this object was freed show of it.
+    std::unique_ptr<Object> detachedStandIn(std::unique_ptr<Component> c, uint64_t orderKey) const;
     template <class T> T* get() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -161,6 +167,7 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t transformVersion_ = 0;
+    inline static uint64_t transformWrites_ = 0;
 };
 
 template <class T> T* Component::get() const {

@@ -18,9 +18,11 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 class Object;
 class Routine;
+struct Collision;
 
 // A layer mask written in data by layer names or as an integer.
 struct LayerMask {
@@ -90,6 +92,8 @@ struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     std::function<void*(Component&)> address;
+    // Above 0: scene numbers beyond ± this are refused (sizes that make no physical sense).
+    float maxMagnitude = 0;
 };
 
 struct TypeInfo {
@@ -100,6 +104,9 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::map<std::string, MethodInfo, std::less<>> methods;
     bool registered = false; // false for classes only seen at run time (no describe function)
+    // Whether the class overrides the stay hooks; stays go only to those that do (unknown classes: yes).
+    bool triggerStayHook = true;
+    bool collisionStayHook = true;
 
     const MethodInfo* method(std::string_view n) const {
         auto it = methods.find(n);
@@ -171,6 +178,11 @@ public:
                    [fn](Component& c, const MethodArg& a) { (static_cast<T&>(c).*fn)(argAs<Ref<Object>>(a)); });
     }
     TypeBuilder& routine(std::string name, Routine (T::*fn)());
+    // The field listed last refuses scene numbers beyond ±m.
+    TypeBuilder& limit(float m) {
+        if (!info_.fields.empty()) info_.fields.back().maxMagnitude = m;
+        return *this;
+    }
     TypeInfo& info() { return info_; }
 
     // Takes over the fields and methods a base class lists in its own describe function.
@@ -209,6 +221,9 @@ template <class T> TypeInfo& registerComponent(std::string name) {
     if (info.registered) return info;
     info.registered = true;
     info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    // A member pointer's class is the one that declared the hook: the base's own means no override.
+    info.triggerStayHook = !std::is_same_v<decltype(&T::triggerStay), void (Component::*)(Collider&)>;
+    info.collisionStayHook = !std::is_same_v<decltype(&T::collisionStay), void (Component::*)(const Collision&)>;
     if constexpr (std::is_copy_constructible_v<T>)
         info.clone = [](const Component& c) {
             return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));

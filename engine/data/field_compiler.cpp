@@ -160,6 +160,18 @@ std::string FieldCompiler::describe(const nlohmann::json& value) {
     return std::string(value.type_name()) + " " + text;
 }
 
+void FieldCompiler::checkMagnitude(const nlohmann::json& value, float limit) {
+    if (value.is_number()) {
+        if (!(std::fabs(value.get<double>()) <= limit))
+            throw FieldValueError("out of range: " + describe(value) + " lies beyond the limit of " +
+                                  std::to_string(static_cast<long long>(limit)));
+        return;
+    }
+    if (value.is_array() || value.is_object())
+        for (const auto& item : value)
+            checkMagnitude(item, limit);
+}
+
 void FieldCompiler::wrongType(const FieldType& type, const nlohmann::json& value) {
     throw FieldValueError("wrong type: expected " + type.typeName + ", got " + describe(value));
 }

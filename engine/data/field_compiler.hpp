@@ -60,6 +60,8 @@ public:
 
     // Checks the value against the type and returns its setter; throws FieldValueError.
     static FieldApplier compile(const nlohmann::json& value, const FieldType& type, CompileContext& ctx);
+    // Throws FieldValueError when a number anywhere in the value lies beyond ±limit.
+    static void checkMagnitude(const nlohmann::json& value, float limit);
     // The reader of an extension kind, keyed by its FieldType (each FieldTraits type() is one object).
     static bool registerReader(const FieldType* type, Reader reader);
     // "expected <type>, got <json>".

@@ -1,5 +1,6 @@
 #include "engine/data/scene_blueprint.hpp"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@
 namespace engine {
 
 namespace {
+// Positions farther out than this leave the physics without precision.
+constexpr float maxCoordinate = 1e6f;
 
 // Whether a field of the given reference type may hold a component of the class. Tested on a fresh
 // instance, which is dropped at once (no instances outlive the check).
@@ -318,6 +321,10 @@ private:
                 fail(label, "", "transform." + t.key(), "unknown transform member");
         transformPart(v, "position", label, [&](const nlohmann::json& p) {
             auto x = JsonValues::vec3(p);
+            // Far beyond any map the physics loses all precision: refused like a wrong value.
+            if (x && !(std::fabs(x->x) <= maxCoordinate && std::fabs(x->y) <= maxCoordinate &&
+                       std::fabs(x->z) <= maxCoordinate))
+                fail(label, "", "transform.position", "out of range: beyond ±1000000");
             if (x) node.position = *x;
             return x.has_value();
         });
@@ -453,6 +460,7 @@ private:
             const FieldInfo* f = spec.type->field(it.key());
             if (!f) fail(node.label, spec.type->name, it.key(), "unknown field of " + spec.type->name);
             try {
+                if (f->maxMagnitude > 0) FieldCompiler::checkMagnitude(it.value(), f->maxMagnitude);
                 spec.fields.push_back({f, FieldCompiler::compile(it.value(), *f->type, *this)});
             } catch (const FieldValueError& e) {
                 fail(node.label, spec.type->name, it.key() + e.where, e.what());

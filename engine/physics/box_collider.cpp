@@ -5,11 +5,13 @@
 namespace engine {
 
 void BoxCollider::setSize(Vec2 size) {
+    if (same(size, size_) || !usableGeometry("setSize", {size.x, size.y})) return;
     size_ = size;
     geometryChanged();
 }
 
 void BoxCollider::setEdgeRadius(float r) {
+    if (!usableGeometry("setEdgeRadius", {r}) || std::max(0.0f, r) == edgeRadius_) return;
     edgeRadius_ = std::max(0.0f, r);
     geometryChanged();
 }
@@ -25,8 +27,8 @@ void BoxCollider::shapes(std::vector<ColliderShape>& out) const {
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
     describeCommon(t);
-    t.field("size", &BoxCollider::size_);
-    t.field("edgeRadius", &BoxCollider::edgeRadius_);
+    t.field("size", &BoxCollider::size_).limit(maxExtent);
+    t.field("edgeRadius", &BoxCollider::edgeRadius_).limit(maxExtent);
 }
 
 } // namespace engine

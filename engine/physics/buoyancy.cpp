@@ -12,10 +12,10 @@ float Buoyancy::surfaceY() const {
 }
 
 void Buoyancy::onEnable() {
-    app().module<Physics>().impl().addEffector(*this);
+    detail::PhysicsAccess::of(*this).addEffector(*this);
 }
 void Buoyancy::onDisable() {
-    app().module<Physics>().impl().removeEffector(*this);
+    detail::PhysicsAccess::of(*this).removeEffector(*this);
 }
 
 void Buoyancy::describe(TypeBuilder<Buoyancy>& t) {

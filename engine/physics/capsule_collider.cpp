@@ -10,11 +10,13 @@ std::vector<std::string> enumNames(CapsuleDirection) {
 }
 
 void CapsuleCollider::setSize(Vec2 size) {
+    if (same(size, size_) || !usableGeometry("setSize", {size.x, size.y})) return;
     size_ = size;
     geometryChanged();
 }
 
 void CapsuleCollider::setDirection(CapsuleDirection d) {
+    if (d == direction_) return;
     direction_ = d;
     geometryChanged();
 }
@@ -46,7 +48,7 @@ void CapsuleCollider::shapes(std::vector<ColliderShape>& out) const {
 
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
     describeCommon(t);
-    t.field("size", &CapsuleCollider::size_);
+    t.field("size", &CapsuleCollider::size_).limit(maxExtent);
     t.field("direction", &CapsuleCollider::direction_);
 }
 

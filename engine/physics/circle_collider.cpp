@@ -5,6 +5,7 @@
 namespace engine {
 
 void CircleCollider::setRadius(float r) {
+    if (!usableGeometry("setRadius", {r}) || std::max(0.0f, r) == radius_) return;
     radius_ = std::max(0.0f, r);
     geometryChanged();
 }
@@ -19,7 +20,7 @@ void CircleCollider::shapes(std::vector<ColliderShape>& out) const {
 
 void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {
     describeCommon(t);
-    t.field("radius", &CircleCollider::radius_);
+    t.field("radius", &CircleCollider::radius_).limit(maxExtent);
 }
 
 } // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/physics/collider.hpp"
 
+#include <cmath>
+#include <string>
+
 #include "engine/app/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/data/asset_field.hpp"
 #include "engine/physics/detail/physics_world.hpp"
 #include "engine/physics/physics.hpp"
@@ -8,7 +13,7 @@
 namespace engine {
 namespace {
 detail::PhysicsWorld& sim(const Component& c) {
-    return c.app().module<Physics>().impl();
+    return detail::PhysicsAccess::of(c);
 }
 } // namespace
 
@@ -24,8 +29,19 @@ void Collider::setTrigger(bool trigger) {
 }
 
 void Collider::setOffset(Vec2 offset) {
+    if (same(offset, offset_) || !usableGeometry("setOffset", {offset.x, offset.y})) return;
     offset_ = offset;
     geometryChanged();
+}
+
+bool Collider::usableGeometry(const char* setter, std::initializer_list<float> values) const {
+    for (float v : values)
+        if (!(std::abs(v) <= maxExtent)) {
+            log::warning(typeName() + "." + setter + " on '" + object().path() + "': value " + std::to_string(v) +
+                         " ignored (not finite or beyond " + std::to_string(static_cast<long long>(maxExtent)) + ")");
+            return false;
+        }
+    return true;
 }
 
 void Collider::geometryChanged() {
@@ -39,7 +55,7 @@ Bounds Collider::bounds() const {
     }
     // A pending rebuild or move shows in the bounds at once.
     detail::PhysicsWorld& w = sim(*this);
-    w.syncTransforms();
+    w.syncForQuery();
     return w.boundsOf(*this);
 }
 
@@ -53,7 +69,7 @@ bool Collider::attached() const {
 bool Collider::containsPoint(Vec2 world) const {
     if (!record_) return false;
     detail::PhysicsWorld& w = sim(*this);
-    w.syncTransforms();
+    w.syncForQuery();
     return w.containsPoint(*this, world);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every collider: one identity for contacts and queries, whatever number of pieces the
 // simulation needs for its shape.
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct Bounds {
 
 class Collider : public Component {
 public:
+    // Sizes, offsets and points beyond this make no physical sense: refused in scene data, ignored by setters.
+    static constexpr float maxExtent = 1e6f;
+
     Collider() = default;
     Collider(const Collider&) = default;
 
@@ -69,13 +73,16 @@ protected:
     // The fields every collider shares, for the describe functions of the shapes.
     template <class T> static void describeCommon(TypeBuilder<T>& t) {
         t.template field<bool>("isTrigger", &T::isTrigger_);
-        t.template field<Vec2>("offset", &T::offset_);
+        t.template field<Vec2>("offset", &T::offset_).limit(maxExtent);
         describeMaterial(t.info());
     }
     // The material field, listed out of line so that this header needs no data-layer parts.
     static void describeMaterial(TypeInfo& info);
     // The outline changed: the pieces are rebuilt before the next step or query.
     void geometryChanged();
+    // False (and a warning) for a non-finite value or one beyond maxExtent: the setter then changes nothing.
+    bool usableGeometry(const char* setter, std::initializer_list<float> values) const;
+    static bool same(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
 
     bool isTrigger_ = false;
     Vec2 offset_{};

@@ -1,8 +1,13 @@
 #include "engine/physics/edge_collider.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 void EdgeCollider::setPoints(std::vector<Vec2> points) {
+    for (Vec2 p : points)
+        if (!usableGeometry("setPoints", {p.x, p.y})) return;
+    if (std::equal(points.begin(), points.end(), points_.begin(), points_.end(), same)) return;
     points_ = std::move(points);
     geometryChanged();
 }
@@ -26,7 +31,7 @@ void EdgeCollider::shapes(std::vector<ColliderShape>& out) const {
 
 void EdgeCollider::describe(TypeBuilder<EdgeCollider>& t) {
     describeCommon(t);
-    t.field("points", &EdgeCollider::points_);
+    t.field("points", &EdgeCollider::points_).limit(maxExtent);
 }
 
 } // namespace engine

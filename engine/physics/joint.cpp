@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 detail::PhysicsWorld& sim(const Component& c) {
-    return c.app().module<Physics>().impl();
+    return detail::PhysicsAccess::of(c);
 }
 } // namespace
 

@@ -13,10 +13,10 @@ Vec2 OneWayPlatform::direction() const {
 }
 
 void OneWayPlatform::onEnable() {
-    app().module<Physics>().impl().addEffector(*this);
+    detail::PhysicsAccess::of(*this).addEffector(*this);
 }
 void OneWayPlatform::onDisable() {
-    app().module<Physics>().impl().removeEffector(*this);
+    detail::PhysicsAccess::of(*this).removeEffector(*this);
 }
 
 void OneWayPlatform::describe(TypeBuilder<OneWayPlatform>& t) {

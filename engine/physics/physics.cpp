@@ -12,6 +12,10 @@ namespace engine {
 Physics::Physics(Application& app) : world_(std::make_unique<detail::PhysicsWorld>(app)) {}
 Physics::~Physics() = default;
 
+detail::PhysicsWorld& detail::PhysicsAccess::of(const Component& c) {
+    return c.app().module<Physics>().impl();
+}
+
 Physics& physics() {
     return Application::current().module<Physics>();
 }
@@ -97,8 +101,8 @@ bool Physics::circleAny(Vec2 centre, float radius, QueryFilter filter) {
 }
 
 Collider* Physics::circleFirst(Vec2 centre, float radius, QueryFilter filter) {
-    auto all = circleAll(centre, radius, filter);
-    return all.empty() ? nullptr : all.front();
+    b2CircleShape c = circleShape(radius);
+    return world_->overlapFirst(c, xfAt(centre, 0), filter);
 }
 
 std::vector<Collider*> Physics::circleAll(Vec2 centre, float radius, QueryFilter filter) {
@@ -109,15 +113,12 @@ std::vector<Collider*> Physics::circleAll(Vec2 centre, float radius, QueryFilter
 }
 
 int Physics::circleInto(Vec2 centre, float radius, QueryFilter filter, std::span<Collider*> buffer) {
-    auto all = circleAll(centre, radius, filter);
-    size_t n = std::min(all.size(), buffer.size());
-    std::copy_n(all.begin(), n, buffer.begin());
-    return static_cast<int>(n);
+    b2CircleShape c = circleShape(radius);
+    return world_->overlapInto(c, xfAt(centre, 0), filter, buffer);
 }
 
 Collider* Physics::pointFirst(Vec2 point, QueryFilter filter) {
-    auto all = pointAll(point, filter);
-    return all.empty() ? nullptr : all.front();
+    return world_->pointFirst(point, filter);
 }
 
 std::vector<Collider*> Physics::pointAll(Vec2 point, QueryFilter filter) {
@@ -127,8 +128,8 @@ std::vector<Collider*> Physics::pointAll(Vec2 point, QueryFilter filter) {
 }
 
 Collider* Physics::boxFirst(Vec2 centre, Vec2 size, float angleDeg, QueryFilter filter) {
-    auto all = boxAll(centre, size, angleDeg, filter);
-    return all.empty() ? nullptr : all.front();
+    b2PolygonShape box = boxShape(size);
+    return world_->overlapFirst(box, xfAt(centre, angleDeg), filter);
 }
 
 std::vector<Collider*> Physics::boxAll(Vec2 centre, Vec2 size, float angleDeg, QueryFilter filter) {
@@ -169,8 +170,8 @@ Collider* Physics::capsuleFirst(Vec2 centre, Vec2 size, bool vertical, float ang
 }
 
 Hit Physics::circleCast(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter) {
-    auto all = circleCastAll(origin, radius, direction, distance, filter);
-    return all.empty() ? Hit{} : all.front();
+    b2CircleShape c = circleShape(radius);
+    return world_->shapeCastFirst(c, xfAt(origin, 0), direction, distance, filter);
 }
 
 std::vector<Hit> Physics::circleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter) {
@@ -181,8 +182,8 @@ std::vector<Hit> Physics::circleCastAll(Vec2 origin, float radius, Vec2 directio
 }
 
 Hit Physics::boxCast(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance, QueryFilter filter) {
-    auto all = boxCastAll(origin, size, angleDeg, direction, distance, filter);
-    return all.empty() ? Hit{} : all.front();
+    b2PolygonShape box = boxShape(size);
+    return world_->shapeCastFirst(box, xfAt(origin, angleDeg), direction, distance, filter);
 }
 
 std::vector<Hit> Physics::boxCastAll(Vec2 origin, Vec2 size, float angleDeg, Vec2 direction, float distance,
@@ -197,7 +198,7 @@ int Physics::bodyCount() const {
     return world_->bodyCount();
 }
 int Physics::touchingPairCount() const {
-    return static_cast<int>(world_->contacts().pairs().size());
+    return static_cast<int>(world_->contacts().touchingCount());
 }
 
 } // namespace engine

@@ -13,10 +13,12 @@ namespace engine {
 
 class Application;
 class Collider;
+class Component;
 class Object;
 namespace detail {
 class PhysicsWorld;
-}
+struct PhysicsAccess;
+} // namespace detail
 
 class Physics : public Module {
 public:
@@ -82,9 +84,11 @@ public:
     int bodyCount() const;
     int touchingPairCount() const;
 
+private:
+    // The physics components reach the simulation behind the service; nothing else does.
+    friend struct detail::PhysicsAccess;
     detail::PhysicsWorld& impl() { return *world_; }
 
-private:
     std::unique_ptr<detail::PhysicsWorld> world_;
     Physics3D physics3d_;
 };

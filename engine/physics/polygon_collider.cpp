@@ -1,8 +1,13 @@
 #include "engine/physics/polygon_collider.hpp"
 
+#include <algorithm>
+
 namespace engine {
 
 void PolygonCollider::setPoints(std::vector<Vec2> points) {
+    for (Vec2 p : points)
+        if (!usableGeometry("setPoints", {p.x, p.y})) return;
+    if (std::equal(points.begin(), points.end(), points_.begin(), points_.end(), same)) return;
     points_ = std::move(points);
     geometryChanged();
 }
@@ -26,7 +31,7 @@ void PolygonCollider::shapes(std::vector<ColliderShape>& out) const {
 
 void PolygonCollider::describe(TypeBuilder<PolygonCollider>& t) {
     describeCommon(t);
-    t.field("points", &PolygonCollider::points_);
+    t.field("points", &PolygonCollider::points_).limit(maxExtent);
 }
 
 } // namespace engine

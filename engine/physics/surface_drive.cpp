@@ -13,10 +13,10 @@ void SurfaceDrive::setDriveFraction(float f) {
 }
 
 void SurfaceDrive::onEnable() {
-    app().module<Physics>().impl().addEffector(*this);
+    detail::PhysicsAccess::of(*this).addEffector(*this);
 }
 void SurfaceDrive::onDisable() {
-    app().module<Physics>().impl().removeEffector(*this);
+    detail::PhysicsAccess::of(*this).removeEffector(*this);
 }
 
 void SurfaceDrive::describe(TypeBuilder<SurfaceDrive>& t) {

@@ -14,6 +14,13 @@ namespace {
 bool byKey(const PairState& a, const PairState& b) {
     return a.key < b.key;
 }
+
+// What is left of a freed collider for the ends still to be delivered: no pieces, never simulated.
+class DepartedCollider final : public Collider {
+public:
+    explicit DepartedCollider(bool trigger) { isTrigger_ = trigger; }
+    void shapes(std::vector<ColliderShape>&) const override {}
+};
 } // namespace
 
 PairKey keyOf(const Collider& a, const Collider& b) {
@@ -21,19 +28,30 @@ PairKey keyOf(const Collider& a, const Collider& b) {
     return x < y ? PairKey{x, y} : PairKey{y, x};
 }
 
+ContactBook::~ContactBook() = default;
+
 const PairState* ContactBook::find(PairKey key) const {
     auto it =
         std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const PairState& p, PairKey k) { return p.key < k; });
-    return it != pairs_.end() && it->key == key ? &*it : nullptr;
+    return it != pairs_.end() && it->key == key && !it->ended ? &*it : nullptr;
 }
 
-PairState* ContactBook::findMutable(PairKey key) {
-    return const_cast<PairState*>(find(key));
+size_t ContactBook::touchingCount() const {
+    if (!dispatching_) return pairs_.size();
+    return static_cast<size_t>(
+        std::count_if(pairs_.begin(), pairs_.end(), [](const PairState& p) { return !p.ended; }));
+}
+
+void ContactBook::removeAt(size_t i) {
+    if (dispatching_)
+        pairs_[i].ended = true;
+    else
+        pairs_.erase(pairs_.begin() + static_cast<long>(i));
 }
 
 void ContactBook::removeCollider(const Collider& c, bool silent) {
     if (silent) {
-        std::erase_if(pairs_, [&](const PairState& p) { return p.a == &c || p.b == &c; });
+        discardWhere([&](const PairState& p) { return p.a == &c || p.b == &c; });
         return;
     }
     endPairsWhere([&](const PairState& p) { return p.a == &c || p.b == &c; });
@@ -43,52 +61,53 @@ void ContactBook::endPair(PairKey key) {
     endPairsWhere([&](const PairState& p) { return p.key == key; });
 }
 
-void ContactBook::flushEndsOf(const Collider& c) {
-    std::vector<PairState> mine;
-    for (size_t i = 0; i < queued_.size();) {
-        if (queued_[i].a == &c || queued_[i].b == &c) {
-            mine.push_back(std::move(queued_[i]));
-            queued_.erase(queued_.begin() + static_cast<long>(i));
-        } else {
-            ++i;
+void ContactBook::colliderLeaving(const Collider& c) {
+    Collider* standIn = nullptr;
+    for (PairState& p : queued_) {
+        if (p.a != &c && p.b != &c) continue;
+        if (!standIn) {
+            auto departed = std::make_unique<DepartedCollider>(c.isTrigger());
+            standIn = departed.get();
+            departed_.push_back(c.object().detachedStandIn(std::move(departed), c.orderKey()));
         }
+        (p.a == &c ? p.a : p.b) = standIn;
     }
-    if (mine.empty()) return;
-    bool was = dispatching_;
-    dispatching_ = true;
-    deliverEnds(mine);
-    dispatching_ = was;
 }
 
 void ContactBook::update(std::vector<PairState>& current) {
-    std::stable_sort(current.begin(), current.end(), byKey);
-    current.erase(std::unique(current.begin(), current.end(),
-                              [](const PairState& a, const PairState& b) { return a.key == b.key; }),
-                  current.end());
+    // Sort small keys, not the pair records.
+    order_.clear();
+    for (size_t k = 0; k < current.size(); ++k)
+        order_.push_back({current[k].key, static_cast<uint32_t>(k)});
+    std::sort(order_.begin(), order_.end(),
+              [](const Order& x, const Order& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); });
     next_.clear();
     ends_.clear();
     begins_.clear();
     stays_.clear();
     size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < current.size()) {
-        if (j == current.size() || (i < pairs_.size() && pairs_[i].key < current[j].key)) {
-            if (pairs_[i].begun) ends_.push_back(pairs_[i]);
-            ++i;
-        } else if (i == pairs_.size() || current[j].key < pairs_[i].key) {
-            current[j].begun = false;
-            begins_.push_back(current[j]);
-            next_.push_back(std::move(current[j]));
-            ++j;
-        } else {
-            current[j].begun = pairs_[i].begun;
-            if (current[j].begun)
-                stays_.push_back(current[j]);
-            else
-                begins_.push_back(current[j]);
-            next_.push_back(std::move(current[j]));
-            ++i;
-            ++j;
+    while (i < pairs_.size() || j < order_.size()) {
+        if (j < order_.size() && j > 0 && order_[j].key == order_[j - 1].key) {
+            ++j; // a duplicate: the first one found stands
+            continue;
         }
+        if (j == order_.size() || (i < pairs_.size() && pairs_[i].key < order_[j].key)) {
+            if (pairs_[i].begun) ends_.push_back(std::move(pairs_[i]));
+            ++i;
+            continue;
+        }
+        PairState& cur = current[order_[j].index];
+        if (i == pairs_.size() || order_[j].key < pairs_[i].key) {
+            cur.begun = false;
+            begins_.push_back(static_cast<uint32_t>(next_.size()));
+        } else {
+            cur.begun = pairs_[i].begun;
+            (cur.begun ? stays_ : begins_).push_back(static_cast<uint32_t>(next_.size()));
+            ++i;
+        }
+        cur.ended = false;
+        next_.push_back(std::move(cur));
+        ++j;
     }
     pairs_.swap(next_);
 
@@ -97,26 +116,27 @@ void ContactBook::update(std::vector<PairState>& current) {
     queued_.clear();
     deliverEnds(batch_);
     deliverEnds(ends_);
-    for (const PairState& p : begins_) {
-        PairState* t = findMutable(p.key);
-        if (!t) continue;
-        if (!stillValid(*t)) {
+    // Pairs ended by a callback are only marked until the dispatch is over, so indices and references hold.
+    for (uint32_t k : begins_) {
+        PairState& t = pairs_[k];
+        if (t.ended) continue;
+        if (!stillValid(t)) {
             // Never begun, so it ends silently; it may begin in a later step.
-            pairs_.erase(pairs_.begin() + (t - pairs_.data()));
+            t.ended = true;
             continue;
         }
-        t->begun = true;
-        PairState copy = *t;
-        deliver(copy, Kind::Begin);
+        t.begun = true;
+        deliver(t, Kind::Begin);
     }
-    for (const PairState& p : stays_) {
-        const PairState* t = find(p.key);
-        if (!t || !t->begun || !stillValid(*t)) continue;
-        PairState copy = *t;
-        deliver(copy, Kind::Stay);
+    for (uint32_t k : stays_) {
+        const PairState& t = pairs_[k];
+        if (t.ended || !t.begun || !stillValid(t)) continue;
+        deliver(t, Kind::Stay);
     }
     drainQueue();
     dispatching_ = false;
+    std::erase_if(pairs_, [](const PairState& p) { return p.ended; });
+    departed_.clear();
 }
 
 void ContactBook::drainQueue() {
@@ -154,32 +174,24 @@ void ContactBook::deliverSide(const PairState& p, Kind kind, bool sideA) {
     Collider* other = sideA ? p.b : p.a;
     Body* ownBody = owner_.hostOf(*own);
     if (!ownBody && !owner_.recordOf(*own)) ownBody = (sideA ? p.bodyA : p.bodyB).get();
-    Body* otherBody = owner_.hostOf(*other);
-    if (!otherBody && !owner_.recordOf(*other)) otherBody = (sideA ? p.bodyB : p.bodyA).get();
     Object* recipients[2] = {&own->object(), nullptr};
     if (ownBody && &ownBody->object() != &own->object()) recipients[1] = &ownBody->object();
 
-    Collision col;
     bool trigger = p.trigger();
-    if (!trigger) {
-        col.own = own;
-        col.other = other;
-        col.otherBody = otherBody;
-        col.otherObject = otherBody ? &otherBody->object() : &other->object();
-        col.pointCount = p.pointCount;
-        col.points = {p.points[0], p.points[1]};
-        col.normal = sideA ? p.normal : -p.normal;
-        col.velocityDelta = sideA ? p.relVel : -p.relVel;
-    }
+    bool built = false;
+    Collision col;
     World& world = owner_.world();
     for (Object* o : recipients) {
         if (!o) continue;
         size_t n = o->components().size();
         for (size_t i = 0; i < n && i < o->components().size(); ++i) {
-            // Each call may deactivate or destroy the recipient: test again before every one.
+            // Each call may deactivate or destroy the recipient: test again before every one. A stand-in of
+            // a freed collider is never active, so a side that is gone hears nothing.
             if (!o->activeInTree() || o->pendingDestroy()) break;
             Component* c = o->components()[i].get();
             if (c->isDestroyed()) continue;
+            if (kind == Kind::Stay && !(trigger ? c->typeInfo().triggerStayHook : c->typeInfo().collisionStayHook))
+                continue;
             if (trigger) {
                 switch (kind) {
                 case Kind::Begin:
@@ -192,18 +204,31 @@ void ContactBook::deliverSide(const PairState& p, Kind kind, bool sideA) {
                     world.guarded(*c, "triggerEnd", [&] { c->triggerEnd(*other); });
                     break;
                 }
-            } else {
-                switch (kind) {
-                case Kind::Begin:
-                    world.guarded(*c, "collisionBegin", [&] { c->collisionBegin(col); });
-                    break;
-                case Kind::Stay:
-                    world.guarded(*c, "collisionStay", [&] { c->collisionStay(col); });
-                    break;
-                case Kind::End:
-                    world.guarded(*c, "collisionEnd", [&] { c->collisionEnd(col); });
-                    break;
-                }
+                continue;
+            }
+            if (!built) {
+                built = true;
+                Body* otherBody = owner_.hostOf(*other);
+                if (!otherBody && !owner_.recordOf(*other)) otherBody = (sideA ? p.bodyB : p.bodyA).get();
+                col.own = own;
+                col.other = other;
+                col.otherBody = otherBody;
+                col.otherObject = otherBody ? &otherBody->object() : &other->object();
+                col.pointCount = p.pointCount;
+                col.points = {p.points[0], p.points[1]};
+                col.normal = sideA ? p.normal : -p.normal;
+                col.velocityDelta = sideA ? p.relVel : -p.relVel;
+            }
+            switch (kind) {
+            case Kind::Begin:
+                world.guarded(*c, "collisionBegin", [&] { c->collisionBegin(col); });
+                break;
+            case Kind::Stay:
+                world.guarded(*c, "collisionStay", [&] { c->collisionStay(col); });
+                break;
+            case Kind::End:
+                world.guarded(*c, "collisionEnd", [&] { c->collisionEnd(col); });
+                break;
             }
         }
     }

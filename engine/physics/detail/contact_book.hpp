@@ -2,8 +2,10 @@
 // The table of touching collider pairs, and the dispatch of begin, stay and end callbacks after each
 // step with the ordering and checks the game relies on.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/vec.hpp"
 
@@ -30,6 +32,7 @@ struct PairState {
     Collider* b = nullptr;
     bool aTrigger = false, bTrigger = false;
     bool begun = false;
+    bool ended = false; // removed during a dispatch, erased after it
     Ref<Body> bodyA, bodyB;
     // Contact data in a→b terms: normal points from b toward a; relVel = v(b) − v(a).
     Vec2 points[2]{};
@@ -44,48 +47,69 @@ PairKey keyOf(const Collider& a, const Collider& b);
 class ContactBook {
 public:
     explicit ContactBook(PhysicsWorld& owner) : owner_(owner) {}
+    ~ContactBook();
 
     // The pairs touching after this step (any order, duplicates allowed): diffs and dispatches.
     void update(std::vector<PairState>& current);
 
     // A collider leaves the simulation: its pairs end (queued), or vanish silently.
     void removeCollider(const Collider& c, bool silent);
-    // Ends the pairs of the collider the predicate rejects.
+    // Ends the pairs the predicate selects; their ends wait for the next dispatch (or the end of this one).
     template <class Pred> void endPairsWhere(Pred&& shouldEnd) {
         for (size_t i = 0; i < pairs_.size();) {
-            if (shouldEnd(pairs_[i])) {
-                if (pairs_[i].begun) queued_.push_back(pairs_[i]);
-                pairs_.erase(pairs_.begin() + static_cast<long>(i));
+            PairState& p = pairs_[i];
+            if (p.ended || !shouldEnd(p)) {
+                ++i;
+                continue;
+            }
+            if (p.begun) queued_.push_back(p);
+            removeAt(i);
+            if (dispatching_) ++i; // marked, not erased: the dispatch walks by index
+        }
+    }
+    void endPair(PairKey key);
+    // The collider is about to be freed: ends of its pairs still waiting for a dispatch keep a stand-in
+    // of it (its identity, object name, tag and layer), so they can be delivered at the next dispatch.
+    void colliderLeaving(const Collider& c);
+    // Forgets every pair and queued end the predicate selects, without callbacks.
+    template <class Pred> void discardWhere(Pred&& pred) {
+        for (size_t i = 0; i < pairs_.size();) {
+            if (!pairs_[i].ended && pred(pairs_[i])) {
+                removeAt(i);
+                if (dispatching_) ++i;
             } else {
                 ++i;
             }
         }
-    }
-    void endPair(PairKey key);
-    // Delivers now the queued ends that involve the collider (it is about to be freed).
-    void flushEndsOf(const Collider& c);
-    // Forgets every pair and queued end the predicate selects, without callbacks.
-    template <class Pred> void discardWhere(Pred&& pred) {
-        std::erase_if(pairs_, pred);
         std::erase_if(queued_, pred);
+        if (queued_.empty()) departed_.clear();
     }
+    // Sorted by key; during a dispatch, ended pairs may still be listed with `ended` set.
     const std::vector<PairState>& pairs() const { return pairs_; }
+    size_t touchingCount() const;
     const PairState* find(PairKey key) const;
     bool dispatching() const { return dispatching_; }
 
 private:
     enum class Kind { Begin, Stay, End };
+    struct Order {
+        PairKey key;
+        uint32_t index;
+    };
+    void removeAt(size_t i);
     void deliverEnds(std::vector<PairState>& batch);
     void deliver(const PairState& p, Kind kind);
     void deliverSide(const PairState& p, Kind kind, bool sideA);
     bool stillValid(const PairState& p) const;
-    PairState* findMutable(PairKey key);
     void drainQueue();
 
     PhysicsWorld& owner_;
     std::vector<PairState> pairs_;  // sorted by key
     std::vector<PairState> queued_; // ends waiting for a dispatch
-    std::vector<PairState> next_, ends_, begins_, stays_, batch_;
+    std::vector<PairState> next_, ends_, batch_;
+    std::vector<Order> order_;                      // this step's pairs by key, into the current list
+    std::vector<uint32_t> begins_, stays_;          // into pairs_ after the merge
+    std::vector<std::unique_ptr<Object>> departed_; // stand-ins of freed colliders' objects
     bool dispatching_ = false;
 };
 

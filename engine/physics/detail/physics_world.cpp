@@ -1,3 +1,4 @@
+// The physics world: records of bodies, colliders and joints, object notifications, the step.
 #include "engine/physics/detail/physics_world.hpp"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/physics/buoyancy.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/detail/shape_geometry.hpp"
+#include "engine/physics/detail/world_helpers.hpp"
 #include "engine/physics/hinge.hpp"
 #include "engine/physics/one_way_platform.hpp"
 #include "engine/physics/surface_drive.hpp"
@@ -22,81 +24,6 @@ namespace engine::detail {
 b2Body* ColliderRecord::b2() const {
     return host ? host->b2 : ownStatic;
 }
-
-namespace {
-
-template <class F> struct QueryFn : b2QueryCallback {
-    F f;
-    explicit QueryFn(F fn) : f(std::move(fn)) {}
-    bool ReportFixture(b2Fixture* x) override { return f(x); }
-};
-template <class F> QueryFn<F> queryFn(F f) {
-    return QueryFn<F>(std::move(f));
-}
-template <class F> struct RayFn : b2RayCastCallback {
-    F f;
-    explicit RayFn(F fn) : f(std::move(fn)) {}
-    float ReportFixture(b2Fixture* x, const b2Vec2& p, const b2Vec2& n, float frac) override {
-        return f(x, p, n, frac);
-    }
-};
-template <class F> RayFn<F> rayFn(F f) {
-    return RayFn<F>(std::move(f));
-}
-
-uint64_t chainVersions(const Object& o) {
-    uint64_t s = 0;
-    for (const Object* p = &o; p; p = p->parent())
-        s += p->transformVersion();
-    return s;
-}
-uint64_t versionsBetween(const Object& from, const Object* stop) {
-    uint64_t s = 0;
-    for (const Object* p = &from; p && p != stop; p = p->parent())
-        s += p->transformVersion();
-    return s;
-}
-bool sameVec(Vec3 a, Vec3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-bool sameQuat(Quat a, Quat b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-b2Vec2 toB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 fromB2(b2Vec2 v) {
-    return {v.x, v.y};
-}
-b2BodyType toB2(BodyType t) {
-    switch (t) {
-    case BodyType::Kinematic:
-        return b2_kinematicBody;
-    case BodyType::Static:
-        return b2_staticBody;
-    default:
-        return b2_dynamicBody;
-    }
-}
-float angleOf(Quat q) {
-    float deg = q.eulerZ();
-    if (deg > 180.0f) deg -= 360.0f;
-    return deg * mathf::deg2rad;
-}
-int depthOf(const Object& o) {
-    int d = 0;
-    for (const Object* p = o.parent(); p; p = p->parent())
-        ++d;
-    return d;
-}
-template <class T> void eraseValue(std::vector<T>& v, const T& x) {
-    auto it = std::find(v.begin(), v.end(), x);
-    if (it != v.end()) v.erase(it);
-}
-bool liveAndStaying(const Component& c) {
-    return c.live() && !c.object().pendingDestroy();
-}
-} // namespace
 
 PhysicsWorld::PhysicsWorld(Application& app) : app_(app), contacts_(*this) {
     const Project& p = Project::current();
@@ -157,7 +84,7 @@ BodyRecord* PhysicsWorld::findHost(const Collider& c, const Body* excluding) con
 // --- Bodies ------------------------------------------------------------------------------------------------
 
 void PhysicsWorld::addBody(Body& body) {
-    if (body.record_ || !liveAndStaying(body)) return;
+    if (body.record_ || !simulated(body)) return;
     auto rec = std::make_unique<BodyRecord>();
     BodyRecord& r = *rec;
     r.body = &body;
@@ -193,7 +120,7 @@ void PhysicsWorld::removeBody(Body& body) {
     std::vector<ColliderRecord*> hosted = r->colliders;
     for (ColliderRecord* c : hosted) {
         Collider& col = *c->collider;
-        if (!liveAndStaying(col)) {
+        if (!simulated(col)) {
             removeCollider(col, false);
             continue;
         }
@@ -289,7 +216,7 @@ void PhysicsWorld::sortBodies() {
 // --- Colliders ----------------------------------------------------------------------------------------------
 
 void PhysicsWorld::refreshCollider(Collider& c) {
-    if (!liveAndStaying(c)) {
+    if (!simulated(c)) {
         removeCollider(c, false);
         return;
     }
@@ -377,17 +304,20 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
     r.trigger = c.isTrigger_;
     const float weld = 0.5f * b2_linearSlop;
+    // Pieces Box2D cannot take (its asserts would end the program) are left out as degenerate.
+    auto sane = [](b2Vec2 p) { return std::abs(p.x) <= Collider::maxExtent && std::abs(p.y) <= Collider::maxExtent; };
     bool degenerate = false;
     for (const ColliderShape& s : shapes) {
         switch (s.kind) {
         case ColliderShape::Kind::Circle: {
             float rad = s.radius * scaleMax;
-            if (!(rad > 1e-5f)) {
+            b2Vec2 centre = toLocal(s.centre);
+            if (!(rad > 1e-5f) || !(rad <= Collider::maxExtent) || !sane(centre)) {
                 degenerate = true;
                 break;
             }
             b2CircleShape circle;
-            circle.m_p = toLocal(s.centre);
+            circle.m_p = centre;
             circle.m_radius = rad;
             def.shape = &circle;
             r.fixtures.push_back(body->CreateFixture(&def));
@@ -398,6 +328,10 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
             local.reserve(s.points.size());
             for (Vec2 p : s.points)
                 local.push_back(fromB2(toLocal(p)));
+            if (!std::all_of(local.begin(), local.end(), [&](Vec2 p) { return sane(toB2(p)); })) {
+                degenerate = true;
+                break;
+            }
             auto pieces = convexPieces(local, b2_maxPolygonVertices, weld);
             if (pieces.empty()) degenerate = true;
             for (const auto& piece : pieces) {
@@ -416,6 +350,10 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
             if (s.points.size() < 2) degenerate = true;
             for (size_t i = 0; i + 1 < s.points.size(); ++i) {
                 b2Vec2 a = toLocal(s.points[i]), b = toLocal(s.points[i + 1]);
+                if (!sane(a) || !sane(b)) {
+                    degenerate = true;
+                    continue;
+                }
                 if (b2DistanceSquared(a, b) < weld * weld) continue;
                 b2EdgeShape edge;
                 edge.SetTwoSided(a, b);
@@ -449,13 +387,16 @@ void PhysicsWorld::removeCollider(Collider& c, bool silent) {
 
 void PhysicsWorld::colliderDestroyed(Collider& c) {
     removeCollider(c, false);
-    contacts_.flushEndsOf(c);
+    contacts_.colliderLeaving(c);
     uint64_t k = c.orderKey();
     std::erase_if(ignored_, [k](const PairKey& p) { return p.lo == k || p.hi == k; });
 }
 
 void PhysicsWorld::colliderGeometryChanged(Collider& c) {
-    if (ColliderRecord* r = c.record_.get()) r->dirty = true;
+    if (ColliderRecord* r = c.record_.get()) {
+        r->dirty = true;
+        geometryDirty_ = true;
+    }
 }
 
 void PhysicsWorld::colliderTriggerChanged(Collider& c) {
@@ -495,10 +436,10 @@ void PhysicsWorld::rehostSubtree(Object& root, const Body* excluding) {
             if (auto* c = dynamic_cast<Collider*>(o.components()[i].get())) {
                 ColliderRecord* r = c->record_.get();
                 if (!r) {
-                    if (liveAndStaying(*c)) refreshCollider(*c);
+                    if (simulated(*c)) refreshCollider(*c);
                     continue;
                 }
-                if (!liveAndStaying(*c)) {
+                if (!simulated(*c)) {
                     removeCollider(*c, false);
                     continue;
                 }
@@ -516,35 +457,10 @@ void PhysicsWorld::filterChanged(ColliderRecord& r) {
     if (b2Body* b = r.b2(); b && !r.fixtures.empty()) b->SetTransform(b->GetPosition(), b->GetAngle());
 }
 
-// --- Effectors ------------------------------------------------------------------------------------------
-
-void PhysicsWorld::addEffector(OneWayPlatform& e) {
-    if (std::find(oneWays_.begin(), oneWays_.end(), &e) == oneWays_.end()) oneWays_.push_back(&e);
-    for (auto& r : colliders_)
-        if (&r->collider->object() == &e.object()) r->oneWay = &e;
-}
-void PhysicsWorld::removeEffector(OneWayPlatform& e) {
-    eraseValue(oneWays_, &e);
-    for (auto& r : colliders_)
-        if (r->oneWay == &e) r->oneWay = nullptr;
-}
-void PhysicsWorld::addEffector(SurfaceDrive& e) {
-    if (std::find(drives_.begin(), drives_.end(), &e) == drives_.end()) drives_.push_back(&e);
-}
-void PhysicsWorld::removeEffector(SurfaceDrive& e) {
-    eraseValue(drives_, &e);
-}
-void PhysicsWorld::addEffector(Buoyancy& e) {
-    if (std::find(fluids_.begin(), fluids_.end(), &e) == fluids_.end()) fluids_.push_back(&e);
-}
-void PhysicsWorld::removeEffector(Buoyancy& e) {
-    eraseValue(fluids_, &e);
-}
-
 // --- Joints -----------------------------------------------------------------------------------------------
 
 void PhysicsWorld::addJoint(Joint& j) {
-    if (j.record_ || !liveAndStaying(j)) return;
+    if (j.record_ || !simulated(j)) return;
     auto rec = std::make_unique<JointRecord>();
     rec->joint = &j;
     j.record_.set(rec.get());
@@ -595,7 +511,7 @@ void PhysicsWorld::updateJoints() {
         bool usable = own != nullptr && !joint.partnerLost_;
         if (Body* p = joint.partner_.get()) {
             partner = p->record_.get();
-            if (!partner || p->object().pendingDestroy()) usable = false;
+            if (!partner) usable = false;
         }
         if (partner == own) usable = false;
         if (!usable) {
@@ -680,22 +596,13 @@ void PhysicsWorld::objectActiveChanged(Object&) {
 }
 
 void PhysicsWorld::objectDestroyRequested(Object& o) {
-    // The object leaves the simulation from the request: its pairs end now.
-    for (size_t i = 0; i < o.components().size(); ++i) {
-        Component* c = o.components()[i].get();
-        if (auto* col = dynamic_cast<Collider*>(c)) removeCollider(*col, false);
-    }
-    for (size_t i = 0; i < o.components().size(); ++i) {
-        Component* c = o.components()[i].get();
-        if (auto* j = dynamic_cast<Joint*>(c)) removeJoint(*j);
-    }
-    for (size_t i = 0; i < o.components().size(); ++i) {
-        Component* c = o.components()[i].get();
-        if (auto* b = dynamic_cast<Body*>(c)) {
-            partnerGone(*b);
-            removeBody(*b);
+    // The object stays in the simulation until the destroy phase (queries see it, its body moves, its joints
+    // hold), but from the request its touching pairs end for its partners and it touches nothing any more.
+    for (size_t i = 0; i < o.components().size(); ++i)
+        if (auto* col = dynamic_cast<Collider*>(o.components()[i].get())) {
+            contacts_.removeCollider(*col, false);
+            if (ColliderRecord* r = col->record_.get()) filterChanged(*r);
         }
-    }
 }
 
 void PhysicsWorld::objectDestroying(Object& o) {
@@ -705,7 +612,7 @@ void PhysicsWorld::objectDestroying(Object& o) {
         if (auto* col = dynamic_cast<Collider*>(c)) {
             if (requested) {
                 removeCollider(*col, false);
-                contacts_.flushEndsOf(*col);
+                contacts_.colliderLeaving(*col);
             } else {
                 const Collider* cp = col;
                 contacts_.discardWhere([cp](const PairState& p) { return p.a == cp || p.b == cp; });
@@ -732,6 +639,7 @@ void PhysicsWorld::objectDestroying(Object& o) {
 
 void PhysicsWorld::objectParentChanged(Object& root) {
     jointsDirty_ = true;
+    geometryDirty_ = true;
     bodyOrderDirty_ = true;
     root.walk([&](Object& o) {
         for (size_t i = 0; i < o.components().size(); ++i)
@@ -752,89 +660,6 @@ void PhysicsWorld::objectLayerChanged(Object& o) {
 
 void PhysicsWorld::teardown() {
     contacts_.discardWhere([](const PairState& p) { return !p.a->object().kept() || !p.b->object().kept(); });
-}
-
-// --- Pairs --------------------------------------------------------------------------------------------------
-
-void PhysicsWorld::ignorePair(Collider& a, Collider& b, bool on) {
-    if (&a == &b) return;
-    PairKey k = keyOf(a, b);
-    auto it = std::lower_bound(ignored_.begin(), ignored_.end(), k);
-    bool present = it != ignored_.end() && *it == k;
-    if (on == present) return;
-    if (on) {
-        ignored_.insert(it, k);
-        contacts_.endPair(k);
-    } else {
-        ignored_.erase(it);
-    }
-    if (ColliderRecord* r = a.record_.get()) filterChanged(*r);
-    if (ColliderRecord* r = b.record_.get()) filterChanged(*r);
-}
-
-bool PhysicsWorld::pairIgnored(const Collider& a, const Collider& b) const {
-    if (ignored_.empty()) return false;
-    return std::binary_search(ignored_.begin(), ignored_.end(), keyOf(a, b));
-}
-
-bool PhysicsWorld::pairAllowed(const Collider& a, const Collider& b) const {
-    return Project::current().collide(a.object().layer(), b.object().layer()) && !pairIgnored(a, b);
-}
-
-void PhysicsWorld::refilterAll() {
-    for (auto& r : colliders_)
-        filterChanged(*r);
-    contacts_.endPairsWhere([&](const PairState& p) { return !pairAllowed(*p.a, *p.b); });
-}
-
-bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
-    ColliderRecord* ra = colliderOf(fa);
-    ColliderRecord* rb = colliderOf(fb);
-    if (!ra || !rb) return true;
-    if (!ra->host && !rb->host) return false;
-    return pairAllowed(*ra->collider, *rb->collider);
-}
-
-// --- Box2D contact callbacks (buffered; game code never runs here) --------------------------------------------
-
-void PhysicsWorld::BeginContact(b2Contact* contact) {
-    ColliderRecord* ra = colliderOf(contact->GetFixtureA());
-    ColliderRecord* rb = colliderOf(contact->GetFixtureB());
-    if (!ra || !rb) return;
-    // Contacts begin during collision, before the solver: the impact's velocities are still intact.
-    preSolved_.push_back({contact, contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
-                                       contact->GetFixtureA()->GetBody()->GetLinearVelocity()});
-    OneWayPlatform* platform = nullptr;
-    bool platformIsA = false;
-    if (ra->oneWay && ra->oneWay->live()) {
-        platform = ra->oneWay;
-        platformIsA = true;
-    } else if (rb->oneWay && rb->oneWay->live()) {
-        platform = rb->oneWay;
-    }
-    if (!platform || contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    Vec2 n = fromB2(wm.normal);
-    if (!platformIsA) n = -n; // from the platform toward the other
-    float off = mathf::angle(n, platform->direction());
-    oneWaySolid_[contact] = off <= platform->arc() * 0.5f + 1e-3f;
-}
-
-void PhysicsWorld::EndContact(b2Contact* contact) {
-    if (!oneWaySolid_.empty()) oneWaySolid_.erase(contact);
-}
-
-void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
-    // Materials changed since the contact began reach it here.
-    if (materialsChanged_) {
-        contact->ResetFriction();
-        contact->ResetRestitution();
-    }
-    if (!oneWaySolid_.empty()) {
-        auto it = oneWaySolid_.find(contact);
-        if (it != oneWaySolid_.end() && !it->second) contact->SetEnabled(false);
-    }
 }
 
 // --- Step ---------------------------------------------------------------------------------------------------
@@ -886,7 +711,14 @@ void PhysicsWorld::checkColliderPose(ColliderRecord& r) {
     if (rebuild) buildFixtures(r);
 }
 
+void PhysicsWorld::syncForQuery() {
+    // Queries between steps mostly find nothing moved since the last look.
+    if (!geometryDirty_ && Object::transformWrites() == syncedWrites_) return;
+    syncTransforms();
+}
+
 void PhysicsWorld::syncTransforms() {
+    geometryDirty_ = false;
     for (auto& r : bodies_)
         syncBody(*r);
     for (auto& r : colliders_) {
@@ -897,6 +729,7 @@ void PhysicsWorld::syncTransforms() {
     for (auto& r : bodies_)
         if (r->massDirty) applyMass(*r);
     updateJoints();
+    syncedWrites_ = Object::transformWrites();
 }
 
 void PhysicsWorld::step(float dt) {
@@ -975,8 +808,11 @@ void PhysicsWorld::step(float dt) {
         }
         writeBack(r);
     }
+    gatherTouching();
     for (auto& r : bodies_)
         snapResting(*r);
+    // Poses written back are what the simulation has: not changes for the next query.
+    syncedWrites_ = Object::transformWrites();
 
     collectPairs(current_);
     contacts_.update(current_);
@@ -995,431 +831,29 @@ void PhysicsWorld::writeBack(BodyRecord& r) {
     r.mark = {chainVersions(o), o.position(), o.rotation()};
 }
 
-void PhysicsWorld::snapResting(BodyRecord& r) {
-    if (r.b2->GetType() != b2_dynamicBody) return;
-    b2Vec2 v = r.b2->GetLinearVelocity();
-    if (v.y == 0 || std::abs(v.y) >= restingSnap) return;
-    for (b2ContactEdge* e = r.b2->GetContactList(); e; e = e->next) {
-        b2Contact* c = e->contact;
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
-        b2WorldManifold wm;
-        c->GetWorldManifold(&wm);
-        if (std::abs(wm.normal.y) >= 0.7f) {
-            v.y = 0;
-            r.b2->SetLinearVelocity(v);
-            return;
-        }
-    }
-}
-
-void PhysicsWorld::applySurfaceDrives() {
-    for (SurfaceDrive* d : drives_) {
-        if (!d->live()) continue;
-        Vec3 right3 = d->object().right();
-        b2Vec2 t{right3.x, right3.y};
-        if (t.Normalize() < 1e-6f) continue;
-        drivenScratch_.clear();
-        for (auto& r : colliders_) {
-            if (&r->collider->object() != &d->object() || r->trigger) continue;
-            for (b2Fixture* f : r->fixtures) {
-                for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
-                    b2Contact* c = e->contact;
-                    b2Fixture* other = nullptr;
-                    if (c->GetFixtureA() == f)
-                        other = c->GetFixtureB();
-                    else if (c->GetFixtureB() == f)
-                        other = c->GetFixtureA();
-                    if (!other || other->IsSensor() || !c->IsTouching() || !c->IsEnabled()) continue;
-                    b2Body* ob = other->GetBody();
-                    if (ob->GetType() != b2_dynamicBody) continue;
-                    if (std::find(drivenScratch_.begin(), drivenScratch_.end(), ob) != drivenScratch_.end()) continue;
-                    drivenScratch_.push_back(ob);
-                    float vt = b2Dot(ob->GetLinearVelocity(), t);
-                    float dv = (d->speed() - vt) * d->driveFraction();
-                    ob->ApplyLinearImpulseToCenter(ob->GetMass() * dv * t, true);
-                }
-            }
-        }
-    }
-}
-
-void PhysicsWorld::applyBuoyancy() {
-    if (fluids_.empty()) return;
-    b2Vec2 g = world_->GetGravity();
-    float gLen = g.Length();
-    b2Vec2 up = gLen > 0 ? (-1.0f / gLen) * g : b2Vec2(0, 1);
-    for (Buoyancy* fl : fluids_) {
-        if (!fl->live()) continue;
-        float level = fl->surfaceY();
-        drivenScratch_.clear();
-        for (const PairState& p : contacts_.pairs()) {
-            const Collider* mine = nullptr;
-            const Collider* other = nullptr;
-            if (&p.a->object() == &fl->object() && p.aTrigger) {
-                mine = p.a;
-                other = p.b;
-            } else if (&p.b->object() == &fl->object() && p.bTrigger) {
-                mine = p.b;
-                other = p.a;
-            }
-            if (!mine || other->isTrigger()) continue;
-            ColliderRecord* orr = other->record_.get();
-            if (!orr || !orr->host || orr->host->b2->GetType() != b2_dynamicBody) continue;
-            b2Body* ob = orr->host->b2;
-            if (std::find(drivenScratch_.begin(), drivenScratch_.end(), ob) != drivenScratch_.end()) continue;
-            drivenScratch_.push_back(ob);
-            float submerged = 0, total = 0;
-            b2Vec2 centroidSum{0, 0};
-            const b2Transform& xf = ob->GetTransform();
-            for (b2Fixture* f = ob->GetFixtureList(); f; f = f->GetNext()) {
-                if (f->IsSensor()) continue;
-                Vec2 c;
-                float a = 0, full = 0;
-                if (f->GetType() == b2Shape::e_circle) {
-                    auto* cs = static_cast<b2CircleShape*>(f->GetShape());
-                    b2Vec2 wc = b2Mul(xf, cs->m_p);
-                    a = discAreaBelow(fromB2(wc), cs->m_radius, level, c);
-                    full = b2_pi * cs->m_radius * cs->m_radius;
-                } else if (f->GetType() == b2Shape::e_polygon) {
-                    auto* ps = static_cast<b2PolygonShape*>(f->GetShape());
-                    std::vector<Vec2> world;
-                    for (int i = 0; i < ps->m_count; ++i)
-                        world.push_back(fromB2(b2Mul(xf, ps->m_vertices[i])));
-                    a = areaBelow(world, level, c);
-                    full = std::abs(signedArea2(world)) * 0.5f;
-                } else {
-                    continue;
-                }
-                total += full;
-                submerged += a;
-                centroidSum += a * toB2(c);
-            }
-            if (submerged <= 1e-9f || total <= 0) continue;
-            b2Vec2 centroid = (1.0f / submerged) * centroidSum;
-            float fraction = std::min(1.0f, submerged / total);
-            if (fl->density() > 0) ob->ApplyForce((fl->density() * submerged * gLen) * up, centroid, true);
-            b2Vec2 v = ob->GetLinearVelocity();
-            ob->ApplyForceToCenter((-fl->linearDrag() * fraction * ob->GetMass()) * v, true);
-            ob->ApplyTorque(-fl->angularDrag() * fraction * ob->GetInertia() * ob->GetAngularVelocity(), true);
-            if (fl->flowMagnitude() != 0) {
-                float fa = fl->flowAngle() * mathf::deg2rad;
-                ob->ApplyForceToCenter((fl->flowMagnitude() * fraction) * b2Vec2(std::cos(fa), std::sin(fa)), true);
-            }
-        }
-    }
-}
-
-// --- Pairs after the step ----------------------------------------------------------------------------------
-
-void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
-    out.clear();
+void PhysicsWorld::gatherTouching() {
+    // Each touching contact's world manifold is computed once, for the resting snap and the pair table.
+    for (auto& r : bodies_)
+        r->supported = false;
+    touching_.clear();
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
-        ColliderRecord* ra = colliderOf(c->GetFixtureA());
-        ColliderRecord* rb = colliderOf(c->GetFixtureB());
-        if (!ra || !rb || ra == rb) continue;
-        bool aFirst = ra->collider->orderKey() < rb->collider->orderKey();
-        ColliderRecord* lo = aFirst ? ra : rb;
-        ColliderRecord* hi = aFirst ? rb : ra;
-        PairState p;
-        p.key = {lo->collider->orderKey(), hi->collider->orderKey()};
-        p.a = lo->collider;
-        p.b = hi->collider;
-        p.aTrigger = lo->trigger;
-        p.bTrigger = hi->trigger;
-        if (lo->host) p.bodyA = lo->host->body;
-        if (hi->host) p.bodyB = hi->host->body;
-        if (!p.trigger()) {
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
-            int n = std::min(c->GetManifold()->pointCount, 2);
-            p.pointCount = n;
-            for (int i = 0; i < n; ++i)
-                p.points[i] = fromB2(wm.points[i]);
-            // Box2D's normal points from fixture A to B; ours from b toward a.
-            Vec2 normal = fromB2(wm.normal);
-            p.normal = aFirst ? -normal : normal;
-            auto it = std::lower_bound(preSolved_.begin(), preSolved_.end(), c,
-                                       [](const PreSolved& s, const b2Contact* k) { return s.contact < k; });
-            b2Vec2 rel;
-            if (it != preSolved_.end() && it->contact == c) {
-                rel = it->relVel;
-            } else {
-                rel =
-                    c->GetFixtureB()->GetBody()->GetLinearVelocity() - c->GetFixtureA()->GetBody()->GetLinearVelocity();
-            }
-            p.relVel = aFirst ? fromB2(rel) : -fromB2(rel);
-        }
-        out.push_back(std::move(p));
-    }
-    detectLayerPairs(out);
-}
-
-void PhysicsWorld::detectLayerPairs(std::vector<PairState>& out) {
-    // Box2D pairs only what involves a dynamic body; triggers and flagged kinematic bodies between
-    // non-dynamic bodies are found here.
-    auto kinematicFlag = [](const ColliderRecord& r) {
-        return r.host && r.host->b2->GetType() == b2_kinematicBody && r.host->body->kinematicContacts_;
-    };
-    for (auto& rp : colliders_) {
-        ColliderRecord& r = *rp;
-        if (!r.host || r.host->b2->GetType() == b2_dynamicBody || r.fixtures.empty()) continue;
-        b2AABB box;
-        box.lowerBound.SetZero();
-        box.upperBound.SetZero();
-        bool first = true;
-        for (b2Fixture* f : r.fixtures)
-            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                if (first)
-                    box = f->GetAABB(i);
-                else
-                    box.Combine(f->GetAABB(i));
-                first = false;
-            }
-        auto cb = queryFn([&](b2Fixture* f2) {
-            ColliderRecord* r2 = colliderOf(f2);
-            if (!r2 || r2 == &r || r2->host == r.host) return true;
-            if (f2->GetBody()->GetType() == b2_dynamicBody) return true;
-            if (!(r.trigger || r2->trigger || kinematicFlag(r) || kinematicFlag(*r2))) return true;
-            if (!pairAllowed(*r.collider, *r2->collider)) return true;
-            bool touching = false;
-            for (b2Fixture* f : r.fixtures) {
-                for (int i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i)
-                    for (int j = 0; j < f2->GetShape()->GetChildCount() && !touching; ++j)
-                        touching = b2TestOverlap(f->GetShape(), i, f2->GetShape(), j, f->GetBody()->GetTransform(),
-                                                 f2->GetBody()->GetTransform());
-                if (touching) break;
-            }
-            if (!touching) return true;
-            bool aFirst = r.collider->orderKey() < r2->collider->orderKey();
-            ColliderRecord* lo = aFirst ? &r : r2;
-            ColliderRecord* hi = aFirst ? r2 : &r;
-            PairState p;
-            p.key = {lo->collider->orderKey(), hi->collider->orderKey()};
-            p.a = lo->collider;
-            p.b = hi->collider;
-            p.aTrigger = lo->trigger;
-            p.bTrigger = hi->trigger;
-            if (lo->host) p.bodyA = lo->host->body;
-            if (hi->host) p.bodyB = hi->host->body;
-            Bounds ba = boundsOf(*p.a), bb = boundsOf(*p.b);
-            Vec2 mn{std::max(ba.min.x, bb.min.x), std::max(ba.min.y, bb.min.y)};
-            Vec2 mx{std::min(ba.max.x, bb.max.x), std::min(ba.max.y, bb.max.y)};
-            p.pointCount = 1;
-            p.points[0] = (mn + mx) * 0.5f;
-            p.normal = (ba.centre() - bb.centre()).normalised();
-            Vec2 va = lo->host ? fromB2(lo->host->b2->GetLinearVelocity()) : Vec2{};
-            Vec2 vb = hi->host ? fromB2(hi->host->b2->GetLinearVelocity()) : Vec2{};
-            p.relVel = vb - va;
-            out.push_back(std::move(p));
-            return true;
-        });
-        world_->QueryAABB(&cb, box);
+        Touching t{c, {}};
+        bool sensor = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        if (!sensor) c->GetWorldManifold(&t.manifold);
+        touching_.push_back(t);
+        if (sensor || !c->IsEnabled() || std::abs(t.manifold.normal.y) < 0.7f) continue;
+        for (b2Body* b : {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()})
+            if (auto* br = reinterpret_cast<BodyRecord*>(b->GetUserData().pointer)) br->supported = true;
     }
 }
 
-// --- Reading ------------------------------------------------------------------------------------------------
-
-Bounds PhysicsWorld::boundsOf(const Collider& c) const {
-    ColliderRecord* r = c.record_.get();
-    if (!r || r->fixtures.empty()) {
-        Vec3 p = c.object().position();
-        return {{p.x, p.y}, {p.x, p.y}};
-    }
-    b2AABB box;
-    box.lowerBound.SetZero();
-    box.upperBound.SetZero();
-    bool first = true;
-    for (b2Fixture* f : r->fixtures)
-        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            b2AABB a;
-            f->GetShape()->ComputeAABB(&a, f->GetBody()->GetTransform(), i);
-            if (first)
-                box = a;
-            else
-                box.Combine(a);
-            first = false;
-        }
-    return {fromB2(box.lowerBound), fromB2(box.upperBound)};
-}
-
-bool PhysicsWorld::containsPoint(const Collider& c, Vec2 p) const {
-    ColliderRecord* r = c.record_.get();
-    if (!r) return false;
-    for (b2Fixture* f : r->fixtures)
-        if (f->TestPoint(toB2(p))) return true;
-    return false;
-}
-
-// --- Queries ------------------------------------------------------------------------------------------------
-
-bool PhysicsWorld::filterAccepts(const ColliderRecord& r, const QueryFilter& f) const {
-    if (!f.mask.contains(r.collider->object().layer())) return false;
-    if (r.trigger && !f.includeTriggers) return false;
-    return true;
-}
-
-std::vector<Collider*>& PhysicsWorld::sortedUnique(std::vector<Collider*>& v) const {
-    std::sort(v.begin(), v.end(), [](const Collider* a, const Collider* b) { return a->orderKey() < b->orderKey(); });
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-    return v;
-}
-
-void PhysicsWorld::rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f, std::vector<Hit>& out) {
-    out.clear();
-    syncTransforms();
-    Vec2 d = dir.normalised();
-    if (d.sqrLength() == 0 || !(dist > 0)) return;
-    dist = std::min(dist, 1e6f);
-    b2Vec2 p1 = toB2(origin), p2 = toB2(origin + d * dist);
-    auto cb = rayFn([&](b2Fixture* fx, const b2Vec2& p, const b2Vec2& n, float frac) -> float {
-        ColliderRecord* r = colliderOf(fx);
-        if (!r || !filterAccepts(*r, f)) return -1.0f;
-        for (Hit& h : out)
-            if (h.collider == r->collider) {
-                if (frac < h.fraction) {
-                    h.fraction = frac;
-                    h.distance = frac * dist;
-                    h.point = fromB2(p);
-                    h.normal = fromB2(n);
-                }
-                return 1.0f;
-            }
-        Hit h;
-        h.collider = r->collider;
-        h.object = &r->collider->object();
-        h.body = r->host ? r->host->body : nullptr;
-        h.point = fromB2(p);
-        h.normal = fromB2(n);
-        h.fraction = frac;
-        h.distance = frac * dist;
-        h.isTrigger = r->trigger;
-        out.push_back(h);
-        return 1.0f;
-    });
-    world_->RayCast(&cb, p1, p2);
-    // A collider holding the origin is never reported, even through another of its pieces.
-    std::erase_if(out, [&](const Hit& h) { return containsPoint(*h.collider, origin); });
-    std::sort(out.begin(), out.end(), [](const Hit& a, const Hit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return a.collider->orderKey() < b.collider->orderKey();
-    });
-}
-
-Hit PhysicsWorld::rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f) {
-    if (!(dist > 0) || dir.sqrLength() == 0) {
-        std::vector<Collider*> found;
-        overlapPoint(origin, f, found);
-        if (found.empty()) return {};
-        Hit h;
-        h.collider = found.front();
-        h.object = &h.collider->object();
-        h.body = hostOf(*h.collider);
-        h.point = origin;
-        h.normal = -dir.normalised();
-        h.isTrigger = h.collider->isTrigger();
-        return h;
-    }
-    std::vector<Hit> hits;
-    rayAll(origin, dir, dist, f, hits);
-    return hits.empty() ? Hit{} : hits.front();
-}
-
-void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f,
-                           std::vector<Collider*>& out) {
-    out.clear();
-    syncTransforms();
-    b2AABB box;
-    shape.ComputeAABB(&box, xf, 0);
-    auto cb = queryFn([&](b2Fixture* fx) {
-        ColliderRecord* r = colliderOf(fx);
-        if (!r || !filterAccepts(*r, f)) return true;
-        for (int i = 0; i < fx->GetShape()->GetChildCount(); ++i)
-            if (b2TestOverlap(&shape, 0, fx->GetShape(), i, xf, fx->GetBody()->GetTransform())) {
-                out.push_back(r->collider);
-                break;
-            }
-        return true;
-    });
-    world_->QueryAABB(&cb, box);
-    sortedUnique(out);
-}
-
-void PhysicsWorld::overlapPoint(Vec2 p, const QueryFilter& f, std::vector<Collider*>& out) {
-    out.clear();
-    syncTransforms();
-    b2AABB box;
-    box.lowerBound = toB2(p) - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = toB2(p) + b2Vec2(1e-4f, 1e-4f);
-    auto cb = queryFn([&](b2Fixture* fx) {
-        ColliderRecord* r = colliderOf(fx);
-        if (r && filterAccepts(*r, f) && fx->TestPoint(toB2(p))) out.push_back(r->collider);
-        return true;
-    });
-    world_->QueryAABB(&cb, box);
-    sortedUnique(out);
-}
-
-void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist, const QueryFilter& f,
-                             std::vector<Hit>& out) {
-    out.clear();
-    syncTransforms();
-    Vec2 d = dir.normalised();
-    if (d.sqrLength() == 0 || !(dist >= 0)) return;
-    dist = std::min(dist, 1e6f);
-    b2Vec2 translation = toB2(d * dist);
-    b2AABB a, b;
-    shape.ComputeAABB(&a, xf, 0);
-    b2Transform moved = xf;
-    moved.p += translation;
-    shape.ComputeAABB(&b, moved, 0);
-    a.Combine(b);
-    b2DistanceProxy self;
-    self.Set(&shape, 0);
-    auto cb = queryFn([&](b2Fixture* fx) {
-        ColliderRecord* r = colliderOf(fx);
-        if (!r || !filterAccepts(*r, f)) return true;
-        for (int i = 0; i < fx->GetShape()->GetChildCount(); ++i) {
-            b2ShapeCastInput in;
-            in.proxyA.Set(fx->GetShape(), i);
-            in.proxyB = self;
-            in.transformA = fx->GetBody()->GetTransform();
-            in.transformB = xf;
-            in.translationB = translation;
-            b2ShapeCastOutput res;
-            if (!b2ShapeCast(&res, &in)) continue;
-            float distance = res.lambda * dist;
-            Vec2 n = fromB2(res.normal);
-            if (Vec2::dot(n, d) > 0) n = -n;
-            auto it = std::find_if(out.begin(), out.end(), [&](const Hit& h) { return h.collider == r->collider; });
-            if (it != out.end()) {
-                if (distance < it->distance) {
-                    it->distance = distance;
-                    it->fraction = res.lambda;
-                    it->point = fromB2(res.point);
-                    it->normal = n;
-                }
-                continue;
-            }
-            Hit h;
-            h.collider = r->collider;
-            h.object = &r->collider->object();
-            h.body = r->host ? r->host->body : nullptr;
-            h.point = fromB2(res.point);
-            h.normal = n;
-            h.fraction = res.lambda;
-            h.distance = distance;
-            h.isTrigger = r->trigger;
-            out.push_back(h);
-        }
-        return true;
-    });
-    world_->QueryAABB(&cb, a);
-    std::sort(out.begin(), out.end(), [](const Hit& x, const Hit& y) {
-        if (x.distance != y.distance) return x.distance < y.distance;
-        return x.collider->orderKey() < y.collider->orderKey();
-    });
+void PhysicsWorld::snapResting(BodyRecord& r) {
+    if (r.b2->GetType() != b2_dynamicBody || !r.supported) return;
+    b2Vec2 v = r.b2->GetLinearVelocity();
+    if (v.y == 0 || std::abs(v.y) >= restingSnap) return;
+    v.y = 0;
+    r.b2->SetLinearVelocity(v);
 }
 
 } // namespace engine::detail

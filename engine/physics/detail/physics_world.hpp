@@ -24,6 +24,13 @@ class World;
 
 namespace engine::detail {
 
+class PhysicsWorld;
+
+// How the physics components reach the simulation behind their application's physics service.
+struct PhysicsAccess {
+    static PhysicsWorld& of(const Component& c);
+};
+
 class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
 public:
     explicit PhysicsWorld(Application& app);
@@ -72,12 +79,19 @@ public:
 
     // --- Queries ---
     void syncTransforms();
+    // The same, skipped when no transform and no collider geometry changed since the last sync.
+    void syncForQuery();
     Hit rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f);
     void rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f, std::vector<Hit>& out);
     void overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f, std::vector<Collider*>& out);
     void overlapPoint(Vec2 p, const QueryFilter& f, std::vector<Collider*>& out);
     void shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist, const QueryFilter& f,
                    std::vector<Hit>& out);
+    // Single answers from reused buffers.
+    Collider* overlapFirst(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f);
+    int overlapInto(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f, std::span<Collider*> out);
+    Collider* pointFirst(Vec2 p, const QueryFilter& f);
+    Hit shapeCastFirst(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist, const QueryFilter& f);
 
     // --- Reading records ---
     BodyRecord* recordOf(const Body& b) const;
@@ -120,6 +134,7 @@ private:
     void syncImplicit(ColliderRecord& r);
     void checkColliderPose(ColliderRecord& r);
     void writeBack(BodyRecord& r);
+    void gatherTouching();
     void snapResting(BodyRecord& r);
     void updateJoints();
     void createJoint(JointRecord& j);
@@ -129,6 +144,12 @@ private:
     void collectPairs(std::vector<PairState>& out);
     void detectLayerPairs(std::vector<PairState>& out);
     void sortBodies();
+    enum class Refusal { NonFinite, ZeroLength, TooLarge, Count };
+    static bool finite(Vec2 v);
+    static bool inRange(Vec2 v);
+    // Logs the cause once per world.
+    void refuse(Refusal why);
+    bool shapeUsable(const b2Shape& shape, const b2Transform& xf);
     bool filterAccepts(const ColliderRecord& r, const QueryFilter& f) const;
     std::vector<Collider*>& sortedUnique(std::vector<Collider*>& v) const;
 
@@ -156,6 +177,17 @@ private:
     std::vector<PreSolved> preSolved_;
     std::unordered_map<const b2Contact*, bool> oneWaySolid_; // looked up only, never iterated
     std::vector<PairState> current_;
+    struct Touching {
+        b2Contact* contact;
+        b2WorldManifold manifold; // solid contacts only
+    };
+    std::vector<Touching> touching_;
+    uint64_t syncedWrites_ = ~0ull;
+    bool refusalsLogged_[static_cast<size_t>(Refusal::Count)] = {};
+    // Reused by the single-hit queries.
+    std::vector<Hit> hitScratch_;
+    std::vector<Collider*> colliderScratch_;
+    bool geometryDirty_ = true;
     std::vector<ColliderRecord*> dirtyColliders_;
     std::vector<b2Body*> drivenScratch_;
     float stepDt_ = 0.02f;

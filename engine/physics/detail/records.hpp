@@ -43,6 +43,7 @@ struct BodyRecord {
     b2Vec2 frozenPosition{0, 0};
     float frozenAngle = 0;
     bool massDirty = true;
+    bool supported = false; // touching solid support after this step
 };
 
 struct ColliderRecord {
