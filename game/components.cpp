@@ -33,6 +33,9 @@
 #include "game/enemies/damage/hurt_player.hpp"
 #include "game/enemies/damage/hurt_weapon.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
+#include "game/enemies/sensors/animal_ai_config.hpp"
+#include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
+#include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/flow/checkpoints/aura_move.hpp"
 #include "game/flow/checkpoints/check_point.hpp"
 #include "game/flow/checkpoints/ephemeral_check_point.hpp"
@@ -191,5 +194,8 @@ void registerComponents() {
     engine::registerComponent<OnClickPressedSound>("OnClickPressedSound");
     engine::registerComponent<HatchSound>("HatchSound");
     engine::registerComponent<boarScream>("boarScream");
+    AnimalAIConfig::registerLoader();
+    engine::registerComponent<RayCastsCheckers>("RayCastsCheckers");
+    engine::registerComponent<AnimalCheckBordersAndObjects>("AnimalCheckBordersAndObjects");
 }
 } // namespace game
