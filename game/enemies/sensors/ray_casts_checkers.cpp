@@ -97,10 +97,15 @@ void RayCastsCheckers::CheckRays() {
 engine::Vec2 RayCastsCheckers::SightPoint(PlayerOneScript& hero) {
     // Measured from the feet, so the line meets the body whether the body's origin is at its feet or at
     // its middle; aimed from the origin, it would pass over the head of a body centred on its origin.
+    // The feet come from the capsule's shape, which a body waiting to be destroyed still has.
     engine::Vec3 at = hero.object().position();
     engine::CapsuleCollider* capsule =
         hero.capsuleCollider ? hero.capsuleCollider.get() : hero.get<engine::CapsuleCollider>();
-    float feet = capsule && capsule->attached() ? capsule->bounds().min.y : at.y;
+    float feet = at.y;
+    if (capsule) {
+        engine::Vec2 offset = capsule->offset();
+        feet = capsule->toWorld({offset.x, offset.y - capsule->size().y * 0.5f}).y;
+    }
     return {at.x, feet + sightHeight};
 }
 
