@@ -20,7 +20,7 @@
 #include "game/enemies/behavior_tree/sequence.hpp"
 #include "game/enemies/behavior_tree/tree.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
-#include "game/hero/player_one_script.hpp"
+#include "game/hero/body/player_one_script.hpp"
 
 namespace {
 std::atomic<long> allocations{0};

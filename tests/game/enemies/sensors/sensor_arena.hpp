@@ -14,7 +14,7 @@
 #include "engine/engine.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
-#include "game/hero/player_one_script.hpp"
+#include "game/hero/body/player_one_script.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace sensortest {
