@@ -220,6 +220,24 @@ void BM_Frame100EnemiesTreesOff(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame100EnemiesTreesOff)->Unit(benchmark::kMicrosecond);
 
+// The sensors alone: one CheckRays (five probes) per enemy, as the patrolling ones do each frame.
+void BM_CheckRays100(benchmark::State& state) {
+    Arena arena;
+    arena.setTrees(false);
+    std::vector<game::RayCastsCheckers*> sensors;
+    for (MeleeHost* h : arena.hosts)
+        sensors.push_back(h->eyes.get());
+    long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        for (game::RayCastsCheckers* s : sensors)
+            s->CheckRays();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+}
+BENCHMARK(BM_CheckRays100)->Unit(benchmark::kMicrosecond);
+
 // The nodes alone: 100 walks of the same tree with leaves that decide at once, no sensors.
 struct Answer : Node {
     NodeState answer;
@@ -252,3 +270,5 @@ void BM_Walk100Trees(benchmark::State& state) {
 BENCHMARK(BM_Walk100Trees)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
