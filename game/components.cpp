@@ -37,6 +37,9 @@
 #include "game/enemies/damage/hurt_weapon.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/enemies/projectiles/shuriken_thrower.hpp"
+#include "game/enemies/sensors/animal_ai_config.hpp"
+#include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
+#include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/flow/checkpoints/aura_move.hpp"
 #include "game/flow/checkpoints/check_point.hpp"
 #include "game/flow/checkpoints/ephemeral_check_point.hpp"
@@ -201,5 +204,8 @@ void registerComponents() {
     engine::registerComponent<ChangeIconNight>("ChangeIconNight");
     engine::registerComponent<EnemiesDamage>("EnemiesDamage");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
+    AnimalAIConfig::registerLoader();
+    engine::registerComponent<RayCastsCheckers>("RayCastsCheckers");
+    engine::registerComponent<AnimalCheckBordersAndObjects>("AnimalCheckBordersAndObjects");
 }
 } // namespace game
