@@ -109,8 +109,7 @@ bool BrandNewWorld::NewCell(int lvlNum) {
     }
     if (!SetMapValues()) return false;
     if (!LoadAllLabMapPieces(level)) return false;
-    if (labyrinth && MPRL.empty() && MPUL.empty() && MPRLAD.empty() && MPRH.empty() && MPDH.empty() &&
-        MPRHAU.empty()) {
+    if (labyrinth && MPRL.empty() && MPUL.empty() && MPRLAD.empty() && MPRH.empty() && MPDH.empty() && MPRHAU.empty()) {
         engine::log::error("BrandNewWorld: level '" + level +
                            "' has no \"Flat\" piece first and no labyrinth pieces; no world is made");
         return false;

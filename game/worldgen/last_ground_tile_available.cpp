@@ -47,8 +47,8 @@ void LastGroundTileAvailable::LastTile(engine::TileLayer& currentTileMap) {
     worldgen::clearSpot(world(), {worldPos.x + 0.5f, worldPos.y + 0.5f});
     const engine::Vec3 at{worldPos.x + 0.5f, worldPos.y + 0.5f, 0};
     char buf[96];
-    std::snprintf(buf, sizeof buf, "World exit at cell (%d, %d), position (%g, %g)", currentPos.x, currentPos.y,
-                  at.x, at.y);
+    std::snprintf(buf, sizeof buf, "World exit at cell (%d, %d), position (%g, %g)", currentPos.x, currentPos.y, at.x,
+                  at.y);
     engine::log::info(buf);
     auto exit = engine::DataModule::currentResources().load<engine::Template>(kExitResource);
     if (!exit) {

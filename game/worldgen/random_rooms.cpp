@@ -39,7 +39,8 @@ void RandomRooms::AddRandomRoomPiece(float xMin, float /*xMax*/, float yMin) {
         return;
     }
     if (!grid) return;
-    const auto& piece = mapPieces[static_cast<size_t>(engine::Random::global().index(static_cast<int>(mapPieces.size())))];
+    const auto& piece =
+        mapPieces[static_cast<size_t>(engine::Random::global().index(static_cast<int>(mapPieces.size())))];
     engine::Object* room =
         piece->instantiate(world(), engine::Vec3{std::trunc(xMin), std::trunc(yMin), 0}, engine::Quat::identity());
     if (!room) return;

@@ -31,8 +31,8 @@ void RandomsInTilemaps::begin() {
             engine::log::error(std::string("RandomsInTilemaps: no boxes in \"") + kBoxesFolder + "\"");
             return;
         }
-        const float x = random.real(std::min(s->position().x, end->position().x),
-                                    std::max(s->position().x, end->position().x));
+        const float x =
+            random.real(std::min(s->position().x, end->position().x), std::max(s->position().x, end->position().x));
         const auto& box = boxes[static_cast<size_t>(random.index(static_cast<int>(boxes.size())))];
         box->instantiate(world(), engine::Vec3{x, s->position().y, 0}, engine::Quat::identity());
     }
