@@ -57,7 +57,8 @@ void BrandNewWorld::begin() {
 engine::Routine BrandNewWorld::generateAfterStart() {
     // The scene manager sets the level prefix 0.1 s after the start.
     co_await engine::waitGame(0.2);
-    GenerateWorld(generateOnStart);
+    // Read again: a caller that took the generation over in the meantime set it to 0.
+    if (generateOnStart > 0) GenerateWorld(generateOnStart);
 }
 
 void BrandNewWorld::GenerateWorld(int lvlNum) {
