@@ -58,11 +58,23 @@ void WaterController::triggerEnd(engine::Collider& other) {
     engine::Object* body = heroBody(other);
     if (!body || touching_ == 0) return;
     if (--touching_ > 0) return;
+    leave(body);
+}
+
+void WaterController::destroyed() {
+    if (touching_ == 0) return;
+    touching_ = 0;
+    playersController = world().findFirst<PlayersController>();
+    leave(playerOne.get());
+}
+
+void WaterController::leave(engine::Object* body) {
     if (zones_ > 0 && --zones_ == 0 && playersController) {
         playersController->movementSpeed = storedSpeed_;
         playersController->jumpForce = storedJump_;
     }
-    if (engine::Body* rb = body->get<engine::Body>()) rb->setLinearDamping(0);
+    if (body)
+        if (engine::Body* rb = body->get<engine::Body>()) rb->setLinearDamping(0);
     setSorting(kFrontLayer);
 }
 

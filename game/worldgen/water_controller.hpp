@@ -30,6 +30,8 @@ public:
 
     void triggerBegin(engine::Collider& other) override;
     void triggerEnd(engine::Collider& other) override;
+    // A zone that goes while the hero is inside counts as left.
+    void destroyed() override;
 
     // How many zones the hero's body is in now.
     static int zonesEntered() { return zones_; }
@@ -40,6 +42,7 @@ private:
     // The body object of the collider when it carries the hero component, else none.
     static engine::Object* heroBody(engine::Collider& other);
     void setSorting(const char* layer);
+    void leave(engine::Object* body);
 
     int touching_ = 0; // the hero body's colliders inside this zone
     static inline int zones_ = 0;

@@ -96,6 +96,16 @@ TEST_F(Water, TheHeroIsDrawnBehindTheWaterAndSlowedOnEntry) {
     EXPECT_EQ(rb->linearDamping(), 0);
 }
 
+TEST_F(Water, AZoneThatGoesWhileTheHeroIsInsideCountsAsLeft) {
+    zoneA->triggerBegin(*capsule);
+    zoneB->triggerBegin(*capsule);
+    world().destroy(&zoneA->object());
+    world().destroy(&zoneB->object());
+    app().frame();
+    EXPECT_EQ(game::WaterController::zonesEntered(), 0);
+    EXPECT_EQ(pc->jumpForce, 7);
+}
+
 TEST_F(Water, SomethingElseInTheWaterChangesNothing) {
     engine::Object& crate = world().createObject("Crate");
     engine::Collider& other = crate.add<engine::BoxCollider>();
