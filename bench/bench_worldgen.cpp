@@ -9,16 +9,13 @@
 #include "engine/data/resources.hpp"
 #include "engine/data/template.hpp"
 #include "engine/engine.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/hero/player_one_script.hpp"
+#include "game/components.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/body/player_one_script.hpp"
 #include "game/worldgen/brand_new_world.hpp"
 #include "game/worldgen/first_ground_tile_available.hpp"
 #include "game/worldgen/ground_controller.hpp"
 #include "game/worldgen/last_ground_tile_available.hpp"
-
-namespace game {
-void registerComponents();
-}
 
 namespace {
 

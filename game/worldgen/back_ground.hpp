@@ -2,7 +2,7 @@
 // Background decoration along a procedural ground row.
 #include "engine/core/component.hpp"
 #include "engine/tilemap/tile_layer.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/data/resources.hpp"
 #include "engine/data/template.hpp"
 #include "engine/scene/world.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/worldgen/create_ground.hpp"
 #include "game/worldgen/first_ground_tile_available.hpp"
 #include "game/worldgen/ground_controller.hpp"

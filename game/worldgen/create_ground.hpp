@@ -9,7 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/tilemap/cell.hpp"
 #include "engine/tilemap/tile_layer.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
-#include "game/enemies/hurt_player.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/flow/respawn.hpp"
-#include "game/hero/player_one_script.hpp"
+#include "game/enemies/damage/hurt_player.hpp"
+#include "game/flow/checkpoints/respawn.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/body/player_one_script.hpp"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
-#include "game/flow/game_manager.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/game_manager.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/worldgen/ground_cells.hpp"
 #include "game/worldgen/ground_controller.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/data/resources.hpp"
 #include "engine/data/template.hpp"
 #include "engine/scene/world.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/worldgen/ground_cells.hpp"
 #include "game/worldgen/ground_controller.hpp"
 

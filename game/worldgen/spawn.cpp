@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
-#include "game/flow/game_manager.hpp"
+#include "game/flow/state/game_manager.hpp"
 #include "game/worldgen/first_ground_tile_available.hpp"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
-#include "game/hero/player_one_script.hpp"
-#include "game/hero/players_controller.hpp"
+#include "game/hero/body/player_one_script.hpp"
+#include "game/hero/controller/players_controller.hpp"
 
 namespace game {
 

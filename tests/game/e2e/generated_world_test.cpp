@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/play_session.hpp"
+#include "app/session/play_session.hpp"
 #include "engine/core/object.hpp"
-#include "game/flow/global_vars_in_game.hpp"
-#include "game/hero/player_one_script.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/body/player_one_script.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tilemap/tile_layer.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/worldgen/brand_new_world.hpp"
 #include "game/worldgen/random_rooms.hpp"
 #include "tests/game/worldgen/worldgen_kit.hpp"

@@ -15,7 +15,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tilemap/cell_grid.hpp"
 #include "engine/tilemap/tile_layer.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/worldgen/brand_new_world.hpp"
 #include "game/worldgen/first_ground_tile_available.hpp"
 #include "game/worldgen/ground_controller.hpp"

@@ -14,12 +14,9 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tilemap/tile_layer.hpp"
-#include "game/flow/global_vars_in_game.hpp"
+#include "game/components.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/worldgen/brand_new_world.hpp"
-
-namespace game {
-void registerComponents();
-}
 
 namespace worldgentest {
 
