@@ -101,6 +101,23 @@
 #include "game/presentation/audio/on_click_pressed_sound.hpp"
 #include "game/presentation/audio/sound_manager.hpp"
 #include "game/presentation/audio/sound_manager_singleton.hpp"
+#include "game/worldgen/back_ground.hpp"
+#include "game/worldgen/box_stairs.hpp"
+#include "game/worldgen/brand_new_world.hpp"
+#include "game/worldgen/create_ground.hpp"
+#include "game/worldgen/deep_water.hpp"
+#include "game/worldgen/first_ground_tile_available.hpp"
+#include "game/worldgen/floating_things.hpp"
+#include "game/worldgen/ground_controller.hpp"
+#include "game/worldgen/last_ground_tile_available.hpp"
+#include "game/worldgen/maps_sections.hpp"
+#include "game/worldgen/one_way_air_ground.hpp"
+#include "game/worldgen/populate_enemies.hpp"
+#include "game/worldgen/random_rooms.hpp"
+#include "game/worldgen/randoms_in_tilemaps.hpp"
+#include "game/worldgen/slopes_controller.hpp"
+#include "game/worldgen/spawn.hpp"
+#include "game/worldgen/water_controller.hpp"
 namespace game {
 void registerComponents() {
     engine::registerComponent<GlobalVarsInGame>("GlobalVarsInGame");
@@ -207,5 +224,23 @@ void registerComponents() {
     AnimalAIConfig::registerLoader();
     engine::registerComponent<RayCastsCheckers>("RayCastsCheckers");
     engine::registerComponent<AnimalCheckBordersAndObjects>("AnimalCheckBordersAndObjects");
+    // World generation.
+    engine::registerComponent<BackGround>("BackGround");
+    engine::registerComponent<BoxStairs>("BoxStairs");
+    engine::registerComponent<BrandNewWorld>("BrandNewWorld");
+    engine::registerComponent<CreateGround>("CreateGround");
+    engine::registerComponent<DeepWater>("DeepWater");
+    engine::registerComponent<FirstGroundTileAvailable>("FirstGroundTileAvailable");
+    engine::registerComponent<FloatingThings>("FloatingThings");
+    engine::registerComponent<GroundController>("GroundController");
+    engine::registerComponent<LastGroundTileAvailable>("LastGroundTileAvailable");
+    engine::registerComponent<MapsSections>("MapsSections");
+    engine::registerComponent<OneWayAirGround>("OneWayAirGround");
+    engine::registerComponent<PopulateEnemies>("PopulateEnemies");
+    engine::registerComponent<RandomRooms>("RandomRooms");
+    engine::registerComponent<RandomsInTilemaps>("RandomsInTilemaps");
+    engine::registerComponent<SlopesController>("SlopesController");
+    engine::registerComponent<Spawn>("Spawn");
+    engine::registerComponent<WaterController>("WaterController");
 }
 } // namespace game

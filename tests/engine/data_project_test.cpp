@@ -52,13 +52,15 @@ TEST_F(DataProject, ShippedFileHasTheGameTables) {
     EXPECT_EQ(p.tags, defaults.tags);
     EXPECT_EQ(p.sortingLayers, defaults.sortingLayers);
     EXPECT_TRUE(p.collide(indexIn(p, "Remains"), indexIn(p, "Ground")));
-    ASSERT_EQ(p.scenes.size(), 17u);
+    ASSERT_EQ(p.scenes.size(), 18u);
     EXPECT_EQ(p.scenes[0], "Boot");
     EXPECT_EQ(p.scenes[1], "Logo");
     EXPECT_EQ(p.scenes[6], "Map01");
     EXPECT_EQ(p.scenes[14], "Map09");
     EXPECT_EQ(p.scenes[15], "Map03DEMO");
     EXPECT_EQ(p.scenes[16], "CompleteLevel");
+    // Scenes added later go at the end, so the build indices above stay as they are.
+    EXPECT_EQ(p.scenes[17], "GeneratedWorld");
     EXPECT_EQ(p.qualityLevels.size(), 4u);
 }
 
