@@ -70,8 +70,8 @@ void BrandNewWorld::GenerateWorld(int lvlNum) {
     }
     auto first = world().findFirst<FirstGroundTileAvailable>();
     auto last = world().findFirst<LastGroundTileAvailable>();
-    auto* firstMap = dynamic_cast<engine::TileLayer*>(globalVarsInGame->firstTilemap.get());
-    auto* lastMap = dynamic_cast<engine::TileLayer*>(globalVarsInGame->lastTilemap.get());
+    engine::TileLayer* firstMap = globalVarsInGame->firstTilemap.get();
+    engine::TileLayer* lastMap = globalVarsInGame->lastTilemap.get();
     if (first && firstMap) {
         first->FristTile(*firstMap);
         // A new body after a death starts where the first one did.
@@ -217,7 +217,7 @@ void BrandNewWorld::place(const Piece& piece, float xMin, float yMin) {
     o->attachTo(&grid->object(), true);
     tilemap = o->get<engine::TileLayer>();
     if (!tilemap) engine::log::error("BrandNewWorld: the map piece '" + piece->file() + "' carries no tilemap");
-    if (globalVarsInGame) globalVarsInGame->lastTilemap = engine::Ref<engine::Component>(tilemap.get());
+    if (globalVarsInGame) globalVarsInGame->lastTilemap = tilemap;
     placed_.push_back(o);
     engine::log::info("World piece '" + piece->name() + "' placed at " + xy(at));
 }
@@ -267,7 +267,7 @@ bool BrandNewWorld::AddRandomFlatMap(float xMin, float /*xMax*/, float yMin) {
 
 void BrandNewWorld::recordFirst(int cellIndex) {
     if (!globalVarsInGame) return;
-    globalVarsInGame->firstTilemap = engine::Ref<engine::Component>(tilemap.get());
+    globalVarsInGame->firstTilemap = tilemap;
     globalVarsInGame->firstTilemapyMin = ListMapCoordenates[static_cast<size_t>(cellIndex)].yMin;
 }
 

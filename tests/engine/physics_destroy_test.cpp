@@ -227,6 +227,7 @@ public:
 // The life-cycle trace with contact hooks.
 class TracedBox : public enginetest::Traced {
 public:
+    static void describe(engine::TypeBuilder<TracedBox>& t) { t.inherit<enginetest::Traced>(); }
     bool destroyAtEnd = true;
     void collisionBegin(const Collision&) override { note("collisionBegin"); }
     void collisionStay(const Collision&) override { note("collisionStay"); }

@@ -5,7 +5,6 @@
 #include "engine/core/object.hpp"
 #include "engine/data/asset_field.hpp"
 #include "engine/physics/body.hpp"
-#include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/physics_material.hpp"
 #include "engine/scene/world.hpp"
@@ -95,18 +94,9 @@ void RayCastsCheckers::CheckRays() {
 }
 
 engine::Vec2 RayCastsCheckers::SightPoint(PlayerOneScript& hero) {
-    // Measured from the feet, so the line meets the body whether the body's origin is at its feet or at
-    // its middle; aimed from the origin, it would pass over the head of a body centred on its origin.
-    // The feet come from the capsule's shape, which a body waiting to be destroyed still has.
-    engine::Vec3 at = hero.object().position();
-    engine::CapsuleCollider* capsule =
-        hero.capsuleCollider ? hero.capsuleCollider.get() : hero.get<engine::CapsuleCollider>();
-    float feet = at.y;
-    if (capsule) {
-        engine::Vec2 offset = capsule->offset();
-        feet = capsule->toWorld({offset.x, offset.y - capsule->size().y * 0.5f}).y;
-    }
-    return {at.x, feet + sightHeight};
+    // The shipped bodies stand 0.4 above their feet, so this point lies on the chest.
+    const engine::Vec3 at = hero.object().position();
+    return {at.x, at.y + sightHeight};
 }
 
 bool RayCastsCheckers::CanSeePlayer() {

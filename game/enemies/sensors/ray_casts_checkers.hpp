@@ -81,8 +81,7 @@ public:
     // Whether the enemy faces the hero: at scale exactly 1 he must be to its right, else not to its right.
     bool FaceingPlayer();
 
-    // The point the sight line aims at on a hero body: above his feet, the bottom of his body's capsule
-    // (his position when he has none).
+    // The point the sight line aims at on a hero body: a little above his position.
     static engine::Vec2 SightPoint(PlayerOneScript& hero);
 
 private:

@@ -95,10 +95,7 @@ TEST_P(GeneratedWorldRun, TheHerosRunReachesTheExit) {
         // The exit takes the level time when the hero touches it.
         if (l.kind == "level" && l.text.rfind("level time taken at the exit", 0) == 0) exitTouched = true;
         EXPECT_NE(l.kind, "warning") << l.text;
-        // The shipped canvases lack the night icon of the pause button, in every map scene.
-        if (l.kind == "error") {
-            EXPECT_EQ(l.text, "the pause button has no ChangeIconNight");
-        }
+        EXPECT_NE(l.kind, "error") << l.text;
     }
     EXPECT_TRUE(started);
     EXPECT_TRUE(exitTouched);

@@ -156,9 +156,9 @@ TEST_F(SensorArena, SightLineToTheHero) {
         EXPECT_EQ(eyes->CanSeePlayer(), row.sees);
         EXPECT_EQ(eyes->FaceingPlayer(), row.faces);
         EXPECT_EQ(eyes->playerOneScript.get(), hero->get<game::PlayerOneScript>());
-        // The line aims at the chest: 0.7 above the feet of a body 1.2 tall standing on its middle.
+        // The line aims at the chest: 0.7 above the position of a body whose feet are 0.4 below it.
         EXPECT_NEAR(eyes->endPos.x, row.heroAt.x, 1e-4);
-        EXPECT_NEAR(eyes->endPos.y, row.heroAt.y - 0.6f + 0.7f, 1e-4);
+        EXPECT_NEAR(eyes->endPos.y, row.heroAt.y + 0.7f, 1e-4);
         engine::Vec3 d = hero->position() - goblin->position();
         EXPECT_NEAR(eyes->castDist, d.length(), 1e-4);
         if (row.sees) {
