@@ -101,6 +101,19 @@
 #include "game/presentation/audio/on_click_pressed_sound.hpp"
 #include "game/presentation/audio/sound_manager.hpp"
 #include "game/presentation/audio/sound_manager_singleton.hpp"
+#include "game/presentation/camera/camera_script.hpp"
+#include "game/presentation/camera/change_camera_on_trolley.hpp"
+#include "game/presentation/camera/prevent_look_down.hpp"
+#include "game/presentation/camera/shake_camera_manager.hpp"
+#include "game/presentation/camera/state_driven_camera_controller.hpp"
+#include "game/presentation/camera/trigger_cut_scene.hpp"
+#include "game/presentation/camera/v_camera_script.hpp"
+#include "game/presentation/sections/active_near_player.hpp"
+#include "game/presentation/sections/hide_n_seek.hpp"
+#include "game/presentation/sections/occlusion_culling_2d.hpp"
+#include "game/presentation/sections/on_became_visible_light.hpp"
+#include "game/presentation/sections/on_camera_or_not.hpp"
+#include "game/presentation/sections/refresh_hide_n_seek.hpp"
 #include "game/worldgen/back_ground.hpp"
 #include "game/worldgen/box_stairs.hpp"
 #include "game/worldgen/brand_new_world.hpp"
@@ -242,5 +255,18 @@ void registerComponents() {
     engine::registerComponent<SlopesController>("SlopesController");
     engine::registerComponent<Spawn>("Spawn");
     engine::registerComponent<WaterController>("WaterController");
+    engine::registerComponent<CameraScript>("CameraScript");
+    engine::registerComponent<ChangeCameraOnTrolley>("ChangeCameraOnTrolley");
+    engine::registerComponent<PreventLookDown>("PreventLookDown");
+    engine::registerComponent<ShakeCameraManager>("ShakeCameraManager");
+    engine::registerComponent<StateDrivenCameraController>("StateDrivenCameraController");
+    engine::registerComponent<TriggerCutScene>("TriggerCutScene");
+    engine::registerComponent<VCameraScript>("VCameraScript");
+    engine::registerComponent<HideNSeek>("HideNSeek");
+    engine::registerComponent<OcclusionCulling2D>("OcclusionCulling2D");
+    engine::registerComponent<OnBecameVisibleLight>("OnBecameVisibleLight");
+    engine::registerComponent<OnCameraOrNot>("OnCameraOrNot");
+    engine::registerComponent<RefreshHideNSeek>("RefreshHideNSeek");
+    engine::registerComponent<activeNearPlayer>("activeNearPlayer");
 }
 } // namespace game

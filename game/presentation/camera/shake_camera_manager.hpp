@@ -1,7 +1,6 @@
 #pragma once
-// A scene's camera-shake service: the first manager that wakes is the shared instance, and callers hand
-// the shake request their own impulse source. The request itself waits on the camera's shake handling and
-// does nothing yet.
+// The scene's camera-shake service: callers hand it their own impulse source, which sends one impulse
+// scaled by the global shake force; the shake's shape and length are the source's own.
 #include "engine/camera/shake_emitter.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
@@ -10,14 +9,14 @@ namespace game {
 
 class ShakeCameraManager : public engine::Component {
 public:
-    // The first manager that wakes; later ones leave it unchanged.
+    static void describe(engine::TypeBuilder<ShakeCameraManager>& t);
+
+    // The first manager of the current scene; one destroyed with its scene counts as none.
     static inline engine::Ref<ShakeCameraManager> instance;
     float globalShakeForce = 1;
 
-    void wake() override {
-        if (!instance) instance = engine::Ref<ShakeCameraManager>(this);
-    }
-    void CameraShake(engine::ShakeEmitter* impulseSource) { (void)impulseSource; }
+    void wake() override;
+    void CameraShake(engine::ShakeEmitter* impulseSource);
 };
 
 } // namespace game
