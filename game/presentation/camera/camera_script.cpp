@@ -40,7 +40,7 @@ void CameraScript::begin() {
         engine::log::error("CameraScript: no follow camera to frame the hero with");
     playersController = world().findFirst<PlayersController>();
     if (!playerOne)
-        if (PlayerOneScript* body = world().findFirst<PlayerOneScript>()) playerOne = &body->object();
+        if (PlayerOneScript* body = world().findFirst<PlayerOneScript>().get()) playerOne = &body->object();
     if (vcam && playerOne) {
         vcam->setTarget(playerOne.get());
         vcam->setAimTarget(playerOne.get());

@@ -16,7 +16,7 @@ void ChangeCameraOnTrolley::describe(engine::TypeBuilder<ChangeCameraOnTrolley>&
 
 engine::FollowCamera* ChangeCameraOnTrolley::camera() {
     if (!vcam)
-        if (CameraScript* script = world().findFirst<CameraScript>()) vcam = script->vcam;
+        if (CameraScript* script = world().findFirst<CameraScript>().get()) vcam = script->vcam;
     if (!vcam) engine::log::warning("ChangeCameraOnTrolley: no follow camera to frame the ride with");
     return vcam.get();
 }

@@ -95,7 +95,8 @@ const FieldType& FieldTraits<game::Settings>::type() {
             for (auto it = v.begin(); it != v.end(); ++it) {
                 const std::string& key = it.key();
                 if (key == "title") {
-                    if (!it->is_string()) throw FieldValueError(".title", "wrong type: " + FieldCompiler::describe(*it));
+                    if (!it->is_string())
+                        throw FieldValueError(".title", "wrong type: " + FieldCompiler::describe(*it));
                     record.title = it->get<std::string>();
                 } else if (key == "theGameObject") {
                     object = FieldCompiler::compile(*it, FieldTraits<Ref<Object>>::type(), ctx);

@@ -85,11 +85,11 @@ struct Rig {
     static Rig in(engine::World& w) {
         Rig r;
         r.root = engine::instantiate(w, rigTemplate(), engine::Vec3{}, engine::Quat::identity());
-        r.script = w.findFirst<game::CameraScript>();
+        r.script = w.findFirst<game::CameraScript>().get();
         r.follow = r.script ? r.script->get<engine::FollowCamera>() : nullptr;
-        r.states = w.findFirst<engine::StateCamera>();
-        r.cuts = w.findFirst<game::StateDrivenCameraController>();
-        r.main = w.findFirst<engine::Camera>();
+        r.states = w.findFirst<engine::StateCamera>().get();
+        r.cuts = w.findFirst<game::StateDrivenCameraController>().get();
+        r.main = w.findFirst<engine::Camera>().get();
         return r;
     }
     float screenY() const { return follow->framing().screenPosY; }
@@ -127,8 +127,11 @@ TEST_F(FramingTest, LookNormalPicksTheFramingByTheHeroesHeight) {
         float screenY;
         const char* band;
     };
-    const std::vector<Case> cases = {{3.49f, 0.6f, "low"}, {3.5f, 0.4f, "middle"}, {4.49f, 0.4f, "middle"},
-                                     {4.5f, 0.2f, "top"},  {-3.0f, 0.6f, "low"}};
+    const std::vector<Case> cases = {{3.49f, 0.6f, "low"},
+                                     {3.5f, 0.4f, "middle"},
+                                     {4.49f, 0.4f, "middle"},
+                                     {4.5f, 0.2f, "top"},
+                                     {-3.0f, 0.6f, "low"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.band + std::string(" at ") + std::to_string(c.y));
         hero->setPosition({2, c.y, 0});
@@ -377,7 +380,7 @@ TEST_F(CutSceneTest, TheBossRoomHoldsItsCameraWithoutTouchingInputOrTargets) {
 }
 
 TEST_F(CutSceneTest, TheHeroControllerReframesByHeightEveryStep) {
-    // Standing low, the controller's per-step LookNormal keeps the low framing; lifted high, the top one.
+    // Standing low, the controller's per-step LookNormal puts the low framing back at once.
     rig.follow->framing().screenPosY = 0.9f;
     w.frames(2);
     EXPECT_FLOAT_EQ(rig.screenY(), 0.6f);

@@ -42,8 +42,8 @@ protected:
         auto fixture = gamekit::templateFrom(fixtureText("Sections/ThreeSections.json"), "Sections/ThreeSections");
         root = engine::instantiate(world(), fixture, engine::Vec3{}, engine::Quat::identity());
         ASSERT_NE(root, nullptr);
-        sections = world().findFirst<game::HideNSeek>();
-        respawn = world().findFirst<game::Respawn>();
+        sections = world().findFirst<game::HideNSeek>().get();
+        respawn = world().findFirst<game::Respawn>().get();
         ASSERT_EQ(sections->mapSections.size(), 3u);
         respawn->playerOne = engine::TemplateRef("Hero/PlayerOneParent");
         hero = engine::instantiate(world(), respawn->playerOne, engine::Vec3{2, 1, 0}, engine::Quat::identity());
@@ -98,10 +98,8 @@ TEST_F(SectionsTest, EachSectionEnteredSwitchesOnItselfAndItsNeighboursOnly) {
         const char* active;
         const char* current;
     };
-    for (const Case& c : std::vector<Case>{{30, "0 1 2", "Section1"},
-                                           {50, "1 2", "Section2"},
-                                           {30, "0 1 2", "Section1"},
-                                           {5, "0 1", "Section0"}}) {
+    for (const Case& c : std::vector<Case>{
+             {30, "0 1 2", "Section1"}, {50, "1 2", "Section2"}, {30, "0 1 2", "Section1"}, {5, "0 1", "Section0"}}) {
         SCOPED_TRACE(c.x);
         walkTo(c.x);
         EXPECT_EQ(active(), c.active);
@@ -134,21 +132,27 @@ TEST_F(SectionsTest, OverlappingTriggersLetTheFirstWinUntilAnExitClearsTheLock) 
 }
 
 TEST_F(SectionsTest, DyingInAnySectionAndRespawningAtTheStartSwitchesTheRightSectionsWithinATenth) {
-    for (int k = 0; k < 3; ++k) {
-        SCOPED_TRACE("died in section " + std::to_string(k));
-        walkTo(10.0f + 20.0f * k);
-        ASSERT_EQ(current(), "Section" + std::to_string(k));
-        dieAndRespawn();
-        ASSERT_TRUE(hero);
-        // The start's section is on at once, in addition to what was on.
-        EXPECT_TRUE(section(0).ownActive());
-        EXPECT_EQ(G::currentMapSection.get(), &section(0));
-        runSeconds(0.1);
-        EXPECT_EQ(active(), "0 1");
-        EXPECT_EQ(current(), "Section0");
-        // Standing on the start's ground, not falling through a switched-off one.
-        EXPECT_NEAR(hero->position().y, 0.6f, 0.1f);
-    }
+    // A death long after the last switch finds the lock open; one right after a switch (a fall at a
+    // section's edge) finds it still shut.
+    for (bool justSwitched : {false, true})
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE("died in section " + std::to_string(k) + (justSwitched ? " just after a switch" : ""));
+            walkTo(10.0f + 20.0f * k);
+            ASSERT_EQ(current(), "Section" + std::to_string(k));
+            if (justSwitched) game::RefreshHideNSeek::refreshed = true;
+            dieAndRespawn();
+            ASSERT_TRUE(hero);
+            // The start's section is on at once, in addition to what was on.
+            EXPECT_TRUE(section(0).ownActive());
+            EXPECT_EQ(G::currentMapSection.get(), &section(0));
+            // Well inside the tenth of a second, the start's section and its neighbour are the ones on.
+            runSeconds(0.05);
+            EXPECT_EQ(active(), "0 1");
+            EXPECT_EQ(current(), "Section0");
+            // Landed on the start's ground, not fallen through a switched-off one.
+            runSeconds(0.5);
+            EXPECT_NEAR(hero->position().y, 0.6f, 0.1f);
+        }
 }
 
 TEST_F(SectionsTest, RespawningAtACheckpointMakesItsSectionCurrent) {
@@ -224,8 +228,8 @@ protected:
     void SetUp() override {
         root = engine::instantiate(world(), gamekit::templateFrom(cullingJson, "Test/Culling"), engine::Vec3{},
                                    engine::Quat::identity());
-        culling = world().findFirst<game::OcclusionCulling2D>();
-        camera = world().findFirst<engine::Camera>();
+        culling = world().findFirst<game::OcclusionCulling2D>().get();
+        camera = world().findFirst<engine::Camera>().get();
         ASSERT_TRUE(culling);
         // Put the view's left edge at exactly x = -9: the touching box's right edge.
         const float halfWidth = camera->orthographicSize * camera->aspect();
