@@ -10,6 +10,7 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/engine.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/components.hpp"
 #include "game/presentation/sections/hide_n_seek.hpp"
@@ -110,3 +111,5 @@ void BM_FrameWithCullingAndSections(benchmark::State& state) {
 BENCHMARK(BM_FrameWithCullingAndSections)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
