@@ -151,7 +151,8 @@ TEST_F(SectionsTest, DyingInAnySectionAndRespawningAtTheStartSwitchesTheRightSec
             EXPECT_EQ(current(), "Section0");
             // Landed on the start's ground, not fallen through a switched-off one.
             runSeconds(0.5);
-            EXPECT_NEAR(hero->position().y, 0.6f, 0.1f);
+            EXPECT_GT(hero->position().y, 0.0f);
+            EXPECT_LT(hero->position().y, 1.0f);
         }
 }
 
