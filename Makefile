@@ -41,6 +41,12 @@ demo: deps
 	rm -rf build-release/demo-save
 	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01.input \
 		--save-dir build-release/demo-save --frames 2300
+# The start-up chain: boot, logo, main menu; first with nothing stored, then with Chinese stored.
+	rm -rf build-release/demo-boot build-release/demo-boot-zho
+	./build-release/platformer --data-dir data --scene Boot --save-dir build-release/demo-boot --frames 300
+	mkdir -p build-release/demo-boot-zho
+	printf '{"currentLang": {"type": "string", "value": "ZHO"}}\n' > build-release/demo-boot-zho/prefs.json
+	./build-release/platformer --data-dir data --scene Boot --save-dir build-release/demo-boot-zho --frames 300
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
