@@ -1,6 +1,7 @@
 #include "game/menus/screens/blink_btn.hpp"
 
 #include "engine/app/application.hpp"
+#include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/menus/screens/fade_canvas.hpp"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {

@@ -51,6 +51,8 @@ engine::Routine LoadingScene::loadRoutine(std::string sceneName) {
     operation_ = world().loadAsync(sceneName);
     fadeOutMusic();
     while (true) {
+        // A later load took over; the bar is its business now.
+        if (operation_->cancelled()) co_return;
         if (operation_->done()) {
             // Still here after the switch: the scene could not be loaded, so the game goes on in this one.
             if (world().activeScene().name != sceneName) {

@@ -1,5 +1,6 @@
 #include "game/menus/screens/logo_wait_to_fade_out.hpp"
 
+#include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "game/menus/screens/new_title_trigger.hpp"
 
+#include "engine/core/object.hpp"
+
 namespace game {
 
 void NewTitleTrigger::describe(engine::TypeBuilder<NewTitleTrigger>& t) {
