@@ -44,6 +44,12 @@ demo: deps
 	rm -rf build-release/demo-save-map02-camera
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_camera.input \
 		--save-dir build-release/demo-save-map02-camera --frames 700
+# The start-up chain: boot, logo, main menu; first with nothing stored, then with Chinese stored.
+	rm -rf build-release/demo-boot build-release/demo-boot-zho
+	./build-release/platformer --data-dir data --scene Boot --save-dir build-release/demo-boot --frames 300
+	mkdir -p build-release/demo-boot-zho
+	printf '{"currentLang": {"type": "string", "value": "ZHO"}}\n' > build-release/demo-boot-zho/prefs.json
+	./build-release/platformer --data-dir data --scene Boot --save-dir build-release/demo-boot-zho --frames 300
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

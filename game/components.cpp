@@ -29,8 +29,26 @@
 #include "game/menus/pause/change_icon_night.hpp"
 #include "game/menus/pause/end_state_pause.hpp"
 #include "game/menus/pause/start_state_pause.hpp"
+#include "game/menus/screens/blink_btn.hpp"
+#include "game/menus/screens/default_selected_btn_panel.hpp"
+#include "game/menus/screens/fade_canvas.hpp"
+#include "game/menus/screens/focus_btn_skip_line_on_enable.hpp"
 #include "game/menus/screens/loading_scene.hpp"
+#include "game/menus/screens/logo_change_map.hpp"
+#include "game/menus/screens/logo_load_lang.hpp"
+#include "game/menus/screens/logo_wait_to_fade_out.hpp"
+#include "game/menus/screens/logos_cueue.hpp"
+#include "game/menus/screens/new_title_trigger.hpp"
+#include "game/menus/screens/restore_scale_btns.hpp"
+#include "game/menus/screens/start_game_pad_anim.hpp"
+#include "game/menus/screens/title_animation.hpp"
+#include "game/menus/screens/title_enabler.hpp"
+#include "game/menus/screens/titleanimation_behave.hpp"
+#include "game/menus/screens/version_txt.hpp"
 #include "game/menus/touch/floating_joy_stick.hpp"
+#include "game/text/localisation/language_controller.hpp"
+#include "game/text/localisation/translate.hpp"
+#include "game/text/localisation/xml_reader.hpp"
 
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/hurt_player.hpp"
@@ -268,5 +286,25 @@ void registerComponents() {
     engine::registerComponent<OnCameraOrNot>("OnCameraOrNot");
     engine::registerComponent<RefreshHideNSeek>("RefreshHideNSeek");
     engine::registerComponent<activeNearPlayer>("activeNearPlayer");
+    // Interface primitives, the loading screen and the start-up screens.
+    engine::registerComponent<BlinkBtn>("BlinkBtn");
+    engine::registerComponent<DefaultSelectedBtnPanel>("DefaultSelectedBtnPanel");
+    engine::registerComponent<FadeCanvas>("FadeCanvas");
+    engine::registerComponent<FocusBtnSkipLineOnEnable>("FocusBtnSkipLineOnEnable");
+    engine::registerStateHook<LogoChangeMap>("LogoChangeMap");
+    engine::registerComponent<LogoLoadLang>("LogoLoadLang");
+    engine::registerComponent<LogoWaitToFadeOut>("LogoWaitToFadeOut");
+    engine::registerComponent<LogosCueue>("LogosCueue");
+    engine::registerComponent<NewTitleTrigger>("NewTitleTrigger");
+    engine::registerComponent<RestoreScaleBtns>("RestoreScaleBtns");
+    engine::registerStateHook<StartGamePadAnim>("StartGamePadAnim");
+    engine::registerComponent<TitleAnimation>("TitleAnimation");
+    engine::registerComponent<TitleEnabler>("TitleEnabler");
+    engine::registerStateHook<titleanimationBehave>("titleanimationBehave");
+    engine::registerComponent<VersionTXT>("VersionTXT");
+    // Localisation.
+    engine::registerComponent<LanguageController>("LanguageController");
+    engine::registerComponent<Translate>("Translate");
+    engine::registerComponent<XMLReader>("XMLReader");
 }
 } // namespace game

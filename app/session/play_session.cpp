@@ -24,6 +24,7 @@
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
+#include "game/text/localisation/translate.hpp"
 
 namespace app {
 
@@ -149,6 +150,7 @@ private:
         observeState();
         observeExit();
         observeCompletion();
+        observeTranslatedTexts();
     }
 
     void sceneChanged(bool again) {
@@ -169,6 +171,9 @@ private:
             exits_.push_back({e, e->object().activeInTree()});
         texts_.fill({});
         shown_.fill(std::string());
+        translated_.clear();
+        for (game::Translate* t : w.findAll<game::Translate>(true))
+            if (auto* view = t->get<engine::TextView>()) translated_.push_back({view, std::string(), std::string()});
         if (scene_ == "CompleteLevel")
             for (size_t i = 0; i < kCompletionCount; ++i)
                 if (engine::Object* o = w.findByName(kCompletionTexts[i])) texts_[i] = o->get<engine::TextView>();
@@ -293,6 +298,18 @@ private:
             if (texts_[i] && texts_[i]->text() != shown_[i]) shown_[i] = texts_[i]->text();
     }
 
+    // A translated text that shows a new text, or the same in another font, says so with its font.
+    void observeTranslatedTexts() {
+        for (Translated& t : translated_) {
+            if (!t.view || !t.view->object().activeInTree()) continue;
+            const std::string& text = t.view->text();
+            if (text.empty() || (text == t.text && t.view->font() == t.font)) continue;
+            t.text = text;
+            t.font = t.view->font();
+            emit("text", "'" + t.view->object().name() + "' reads \"" + text + "\" in the font " + t.font);
+        }
+    }
+
     void traceCompletion() {
         auto t = [this](size_t i) -> const std::string& { return shown_[i]; };
         std::string text = "the map counted out: keys " + t(0) + t(1) + ", coins " + t(2) + ", secrets " + t(3) + t(4) +
@@ -300,6 +317,12 @@ private:
                            ", collectables " + t(11) + t(12) + ", time " + t(13) + ", score " + t(14);
         emit("completion", text);
     }
+
+    struct Translated {
+        engine::Ref<engine::TextView> view;
+        std::string text;
+        std::string font;
+    };
 
     struct Exit {
         engine::Ref<game::EndMap> exit;
@@ -335,6 +358,7 @@ private:
     bool walkingOut_ = false;
     std::array<engine::Ref<engine::TextView>, kCompletionCount> texts_{};
     std::array<std::string, kCompletionCount> shown_{};
+    std::vector<Translated> translated_;
 };
 
 PlaySession::PlaySession(SessionSettings settings, Sink sink)
