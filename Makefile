@@ -50,6 +50,9 @@ demo: deps
 	mkdir -p build-release/demo-boot-zho
 	printf '{"currentLang": {"type": "string", "value": "ZHO"}}\n' > build-release/demo-boot-zho/prefs.json
 	./build-release/platformer --data-dir data --scene Boot --save-dir build-release/demo-boot-zho --frames 300
+	rm -rf build-release/demo-save-map02-talk
+	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_talk.input \
+		--save-dir build-release/demo-save-map02-talk --frames 400
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -51,6 +51,7 @@
 #include "game/text/localisation/xml_reader.hpp"
 
 #include "game/enemies/damage/enemies_damage.hpp"
+#include "game/enemies/boss/map09_manager.hpp"
 #include "game/enemies/damage/hurt_player.hpp"
 #include "game/enemies/damage/hurt_weapon.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
@@ -69,6 +70,8 @@
 #include "game/hero/body/silhouette_controller.hpp"
 #include "game/hero/projectiles/player_arrow.hpp"
 #include "game/hero/weapons/attack_proceede.hpp"
+#include "game/level/characters/npc.hpp"
+#include "game/level/characters/shop_controller.hpp"
 #include "game/level/doors_traps/arrow_thrower.hpp"
 #include "game/level/doors_traps/automatic_door.hpp"
 #include "game/level/doors_traps/door.hpp"
@@ -114,6 +117,7 @@
 #include "game/level/switches/lever_regret_map02.hpp"
 #include "game/level/switches/levers_n_traps_controller.hpp"
 #include "game/level/switches/undetector.hpp"
+#include "game/menus/screens/fade_canvas.hpp"
 #include "game/presentation/audio/boar_scream.hpp"
 #include "game/presentation/audio/hatch_sound.hpp"
 #include "game/presentation/audio/on_click_pressed_sound.hpp"
@@ -149,6 +153,18 @@
 #include "game/worldgen/slopes_controller.hpp"
 #include "game/worldgen/spawn.hpp"
 #include "game/worldgen/water_controller.hpp"
+#include "game/text/conversations/depending_on.hpp"
+#include "game/text/conversations/speak_detector.hpp"
+#include "game/text/conversations/speaker_manager.hpp"
+#include "game/text/conversations/type_write_effect.hpp"
+#include "game/text/effects/animation_settings.hpp"
+#include "game/text/effects/target_frame_rate.hpp"
+#include "game/text/effects/test_character_event.hpp"
+#include "game/text/effects/text_animator.hpp"
+#include "game/text/effects/text_animator_manager.hpp"
+#include "game/text/effects/typewriter.hpp"
+#include "game/text/localisation/translate.hpp"
+
 namespace game {
 void registerComponents() {
     engine::registerComponent<GlobalVarsInGame>("GlobalVarsInGame");
@@ -306,5 +322,19 @@ void registerComponents() {
     engine::registerComponent<LanguageController>("LanguageController");
     engine::registerComponent<Translate>("Translate");
     engine::registerComponent<XMLReader>("XMLReader");
+    // Text effects, the typewriter and conversations (with the stand-ins they hand over to).
+    registerTextEffectAssets();
+    engine::registerComponent<DependingOn>("DependingOn");
+    engine::registerComponent<Map09Manager>("Map09Manager");
+    engine::registerComponent<NPC>("NPC");
+    engine::registerComponent<ShopController>("ShopController");
+    engine::registerComponent<SpeakDetector>("SpeakDetector");
+    engine::registerComponent<SpeakerManager>("SpeakerManager");
+    engine::registerComponent<TargetFrameRate>("TargetFrameRate");
+    engine::registerComponent<TestCharacterEvent>("TestCharacterEvent");
+    engine::registerComponent<TextAnimator>("TextAnimator");
+    engine::registerComponent<TextAnimatorManager>("TextAnimatorManager");
+    engine::registerComponent<TypeWriteEffect>("TypeWriteEffect");
+    engine::registerComponent<Typewriter>("Typewriter");
 }
 } // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the typed-out text effect until it lands: it keeps the message it is to type.
+// Types a message into the text of its object, one character at a time, appended to what it shows.
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -8,7 +8,15 @@ namespace game {
 
 class TypeWriteEffect : public engine::Component {
 public:
+    static void describe(engine::TypeBuilder<TypeWriteEffect>& t);
+
     std::string msg;
+    float delay = 0.1f;
+
+    void begin() override;
+
+private:
+    engine::Routine typeText();
 };
 
 } // namespace game
