@@ -179,40 +179,41 @@ std::vector<TagContent> TA_Extensions::ParseTags(std::string_view rawText, std::
 }
 
 std::string TA_Extensions::StripTags(std::string_view text, const std::vector<std::string>& names) {
-    std::string current(text);
+    // One pass over the text for all names: what is left after taking a tag out is never read again, so
+    // pieces around a removed tag cannot join into a new tag and take the characters after it along.
     std::string out;
-    for (const std::string& name : names) {
-        if (name.empty()) continue;
-        // "<\s*name[^>]*>"
-        out.clear();
-        for (size_t i = 0; i < current.size();) {
-            if (current[i] == '<') {
-                size_t j = skipSpaces(current, i + 1);
-                if (equalsIgnoringCase(current, j, name)) {
-                    const size_t gt = current.find('>', j + name.size());
-                    if (gt != std::string::npos) {
-                        i = gt + 1;
-                        continue;
-                    }
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            size_t skipTo = 0;
+            // "<\s*name[^>]*>"
+            const size_t j = skipSpaces(text, i + 1);
+            for (const std::string& name : names) {
+                if (name.empty() || !equalsIgnoringCase(text, j, name)) continue;
+                const size_t gt = text.find('>', j + name.size());
+                if (gt != std::string_view::npos) {
+                    skipTo = gt + 1;
+                    break;
                 }
             }
-            out.push_back(current[i++]);
-        }
-        current.swap(out);
-        // "</name>"
-        out.clear();
-        for (size_t i = 0; i < current.size();) {
-            if (current[i] == '<' && i + 1 < current.size() && current[i + 1] == '/' &&
-                equalsIgnoringCase(current, i + 2, name) && i + 2 + name.size() < current.size() &&
-                current[i + 2 + name.size()] == '>') {
-                i += name.size() + 3;
+            // "</name>"
+            if (!skipTo && i + 1 < text.size() && text[i + 1] == '/')
+                for (const std::string& name : names) {
+                    const size_t close = i + 2 + name.size();
+                    if (!name.empty() && close < text.size() && text[close] == '>' &&
+                        equalsIgnoringCase(text, i + 2, name)) {
+                        skipTo = close + 1;
+                        break;
+                    }
+                }
+            if (skipTo) {
+                i = skipTo;
                 continue;
             }
-            out.push_back(current[i++]);
         }
-        current.swap(out);
+        out.push_back(text[i++]);
     }
-    return current;
+    return out;
 }
 
 std::optional<float> TA_Extensions::NumberAfterKey(std::string_view p, char key) {

@@ -42,7 +42,8 @@ public:
     // and "call" (exact case) are kept.
     static std::vector<TagContent> ParseTags(std::string_view raw, std::u32string_view visible, bool typewriterOnly);
 
-    // The text without any "<name...>" or "</name>" of the given names, case ignored, name by name in order.
+    // The text without any "<name...>" or "</name>" of the given names, case ignored, in one pass (what
+    // is left is not searched again).
     static std::string StripTags(std::string_view text, const std::vector<std::string>& names);
 
     // The first number written "<key> = <number>" in the parameters ("s", "d"); none without one.

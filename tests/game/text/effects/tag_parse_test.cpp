@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/random.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "game/text/effects/ta_extensions.hpp"
 #include "game/text/effects/text_animator_manager.hpp"
@@ -102,7 +103,7 @@ TEST(TagStrip, RemovesTheNamedTagsIgnoringCaseAndKeepsEverythingElse) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(TA_Extensions::StripTags(c.in, {"wait", "call", "wave", "shake"}), c.out) << c.in;
-    EXPECT_EQ(TA_Extensions::StripTags("<sha<wave>ke>z", {"wait", "call", "shake", "wave"}), "<shake>z");
+    EXPECT_EQ(TA_Extensions::StripTags("<wa<wait>ve x>y", {"wait", "call", "wave"}), "<wave x>y");
 }
 
 TEST(TagParameters, SpeedDelayWaitAndCallReadTheFirstWellFormedNumberOrWord) {
@@ -129,6 +130,40 @@ TEST(TagParameters, SpeedDelayWaitAndCallReadTheFirstWellFormedNumberOrWord) {
     EXPECT_EQ(game::Typewriter::GetActionNameFromString("= Go now"), "Go");
     EXPECT_EQ(game::Typewriter::GetActionNameFromString("="), "");
     EXPECT_EQ(game::Typewriter::GetActionNameFromString(""), "");
+}
+
+TEST(TagParse, JumbledTagTextNeverLosesACharacterOrLeavesTheText) {
+    // Texts built from the pieces of tags, in any order: every range lies inside the text, and the
+    // characters outside tags are all still shown.
+    const std::vector<std::string> pieces = {"<", ">",   "/",    "wave", "wait",     "Wave",
+                                             " ", "s=2", "=0.5", "x",    "\xC3\xA9", "<b>"};
+    engine::Random random(51);
+    for (int round = 0; round < 300; ++round) {
+        std::string raw;
+        const int n = random.integer(0, 24);
+        for (int i = 0; i < n; ++i)
+            raw += pieces[static_cast<size_t>(random.integer(0, static_cast<int>(pieces.size())))];
+        const std::u32string visible = visibleOf(raw, {"wave"});
+        const int rawLength = static_cast<int>(engine::decodeUtf8(raw).size());
+        for (bool typewriterOnly : {false, true})
+            for (const TagContent& t : TA_Extensions::ParseTags(raw, visible, typewriterOnly)) {
+                EXPECT_GE(t.startPos, 0) << raw;
+                EXPECT_LE(t.startPos, rawLength) << raw;
+                EXPECT_LE(t.endPos, rawLength) << raw;
+            }
+        // An 'x' outside every "<...>" run of the text is always shown.
+        size_t shownXs = 0;
+        for (char32_t c : visible)
+            shownXs += c == U'x';
+        size_t freeXs = 0;
+        bool inRun = false;
+        for (char c : raw) {
+            if (c == '<') inRun = true;
+            if (c == '>') inRun = false;
+            freeXs += c == 'x' && !inRun;
+        }
+        EXPECT_GE(shownXs, freeXs) << raw;
+    }
 }
 
 } // namespace
