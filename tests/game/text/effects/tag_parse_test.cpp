@@ -96,10 +96,10 @@ TEST(TagStrip, RemovesTheNamedTagsIgnoringCaseAndKeepsEverythingElse) {
         {"a< wave>b", "ab"},
         {"a<wait=0.5>b<call=ChangeColor1>c", "abc"},
         {"<b>bold</b>", "<b>bold</b>"},
-        {"a<wave", "a<wave"},         // no closing bracket: left as it is
-        {"a</ wave>b", "a</ wave>b"}, // not a closing tag of the name
-        {"x<waves>y", "xy"},          // the name is a prefix match, as the display filter always was
-        {"<sha<wave>ke>z", "z"},      // names strip one after another: taking "wave" out makes a "shake"
+        {"a<wave", "a<wave"},           // no closing bracket: left as it is
+        {"a</ wave>b", "a</ wave>b"},   // not a closing tag of the name
+        {"x<waves>y", "xy"},            // the name is a prefix match, as the display filter always was
+        {"<sha<wave>ke>z", "<shake>z"}, // what is left is not searched again: no character is swallowed
     };
     for (const Case& c : cases)
         EXPECT_EQ(TA_Extensions::StripTags(c.in, {"wait", "call", "wave", "shake"}), c.out) << c.in;
