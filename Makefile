@@ -41,6 +41,12 @@ demo: deps
 	rm -rf build-release/demo-save
 	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01.input \
 		--save-dir build-release/demo-save --frames 2300
+	rm -rf build-release/demo-save-map07
+	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
+		--save-dir build-release/demo-save-map07 --frames 1800
+	rm -rf build-release/demo-save-map08
+	./build-release/platformer --data-dir data --scene Map08 --easy --input data/demo/map08_wall.input \
+		--save-dir build-release/demo-save-map08 --frames 1800
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -58,7 +58,9 @@ engine::Routine Map08Manager::ClearRestoredWall() {
 }
 
 void Map08Manager::RestoreWallPosNow() {
-    if (movingWall) movingWall->RestoreWallPosNow();
+    if (!movingWall) return;
+    movingWall->RestoreWallPosNow();
+    engine::log::info("The wall is back at its start");
 }
 
 void Map08Manager::CameraShaker() {

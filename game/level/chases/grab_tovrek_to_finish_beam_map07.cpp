@@ -32,6 +32,7 @@ void GrabTovrekToFinishBeamMap07::triggerBegin(engine::Collider& other) {
     }
     if (hit.hasTag("Hurt")) {
         // The lava's collider may sit on a child; the beam rides the object that carries the tag.
+        if (beam->parent() != &hit) engine::log::info("The lava takes the finishing beam along");
         beam->attachTo(&hit, true);
         callLater("ChangeRigidToKinematic", kKinematicDelay);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {
@@ -57,6 +58,9 @@ void MovingLava::moveTo(engine::Vec2 to) {
 
 void MovingLava::showMesh(bool on) {
     if (auto* mesh = get<engine::MeshView>()) mesh->setEnabled(on);
+    // Hidden lava on its way back must not kill a hero who respawns in it.
+    for (engine::Collider* c : object().getAll<engine::Collider>())
+        c->setEnabled(on);
 }
 
 void MovingLava::StartMovingLavaNow() {
