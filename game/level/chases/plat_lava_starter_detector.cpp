@@ -87,7 +87,11 @@ void PlatLavaStarterDetector::StopLavaDetector() {
     }
     tmpPlatLavaFall = {};
     if (!map07Manager) map07Manager = world().findFirst<Map07Manager>();
-    if (map07Manager) placeGate(map07Manager->GroundGateLavaPosOpen.y);
+    if (!map07Manager || !map07Manager->GroundGateLava) return;
+    // The open height is recorded in world coordinates; a gate under a moved parent needs it in its own.
+    const engine::Vec2 open = map07Manager->GroundGateLavaPosOpen;
+    engine::Object* parent = map07Manager->GroundGateLava->parent();
+    placeGate(parent ? parent->inverseTransformPoint({open.x, open.y, 0}).y : open.y);
 }
 
 } // namespace game
