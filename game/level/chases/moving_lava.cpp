@@ -111,6 +111,8 @@ void MovingLava::StopMovingLava() {
 void MovingLava::ReturnToStart() {
     const engine::Vec3 p = object().position();
     object().setPosition({initialPosition.x, initialPosition.y, p.z});
+    // A step not taken yet would still carry the body to the last target of the cycle.
+    if (rb && rb->simulated()) rb->moveTo(initialPosition);
     callLater("RestoreLavaMesh", kMeshDelay);
 }
 

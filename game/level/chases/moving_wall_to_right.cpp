@@ -55,6 +55,8 @@ engine::Vec2 MovingWallToRight::where() const {
 void MovingWallToRight::putAt(engine::Vec2 p) {
     const engine::Vec3 now = object().position();
     object().setPosition({p.x, p.y, now.z});
+    // A step not taken yet would still carry the body to the last target of the advance.
+    if (rb && rb->simulated()) rb->moveTo(p);
     at_ = p;
 }
 
