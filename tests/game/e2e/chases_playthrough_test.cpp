@@ -82,7 +82,7 @@ std::vector<uint64_t> frames(const Segment& s, const std::string& kind, const st
 std::vector<std::string> problems(const Segment& s) {
     std::vector<std::string> out;
     for (const app::TraceLine& l : s.trace)
-        if ((l.kind == "error" || l.kind == "warning") && l.text != "the pause button has no ChangeIconNight")
+        if (l.kind == "error" || l.kind == "warning")
             out.push_back(l.text);
     return out;
 }
