@@ -82,8 +82,7 @@ std::vector<uint64_t> frames(const Segment& s, const std::string& kind, const st
 std::vector<std::string> problems(const Segment& s) {
     std::vector<std::string> out;
     for (const app::TraceLine& l : s.trace)
-        if (l.kind == "error" || l.kind == "warning")
-            out.push_back(l.text);
+        if (l.kind == "error" || l.kind == "warning") out.push_back(l.text);
     return out;
 }
 
