@@ -53,6 +53,12 @@ demo: deps
 	rm -rf build-release/demo-save-map02-talk
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_talk.input \
 		--save-dir build-release/demo-save-map02-talk --frames 400
+	rm -rf build-release/demo-save-map07
+	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
+		--save-dir build-release/demo-save-map07 --frames 1800
+	rm -rf build-release/demo-save-map08
+	./build-release/platformer --data-dir data --scene Map08 --easy --input data/demo/map08_wall.input \
+		--save-dir build-release/demo-save-map08 --frames 1800
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -11,6 +11,8 @@
 #include "game/flow/chain/end_map.hpp"
 #include "game/flow/chain/lever_slots.hpp"
 #include "game/flow/chain/lvl_complete_counter.hpp"
+#include "game/flow/chain/map07_manager.hpp"
+#include "game/flow/chain/map08_manager.hpp"
 #include "game/flow/checkpoints/restore_the_box.hpp"
 #include "game/flow/lifetime/dont_destroy.hpp"
 #include "game/flow/lifetime/self_destroy.hpp"
@@ -72,6 +74,17 @@
 #include "game/hero/weapons/attack_proceede.hpp"
 #include "game/level/characters/npc.hpp"
 #include "game/level/characters/shop_controller.hpp"
+#include "game/level/chases/background_scaler.hpp"
+#include "game/level/chases/falling_bg_rocks_spawner.hpp"
+#include "game/level/chases/grab_tovrek_to_finish_beam_map07.hpp"
+#include "game/level/chases/ground_starter_detector.hpp"
+#include "game/level/chases/ignore_lava_while_on_beam.hpp"
+#include "game/level/chases/moving_lava.hpp"
+#include "game/level/chases/moving_wall_to_right.hpp"
+#include "game/level/chases/plat_lava_starter_detector.hpp"
+#include "game/level/chases/platform_lava_fall.hpp"
+#include "game/level/chases/platform_lava_fall_spawner.hpp"
+#include "game/level/chases/spike_restarter.hpp"
 #include "game/level/doors_traps/arrow_thrower.hpp"
 #include "game/level/doors_traps/automatic_door.hpp"
 #include "game/level/doors_traps/door.hpp"
@@ -117,7 +130,6 @@
 #include "game/level/switches/lever_regret_map02.hpp"
 #include "game/level/switches/levers_n_traps_controller.hpp"
 #include "game/level/switches/undetector.hpp"
-#include "game/menus/screens/fade_canvas.hpp"
 #include "game/presentation/audio/boar_scream.hpp"
 #include "game/presentation/audio/hatch_sound.hpp"
 #include "game/presentation/audio/on_click_pressed_sound.hpp"
@@ -146,7 +158,6 @@
 #include "game/text/effects/text_animator.hpp"
 #include "game/text/effects/text_animator_manager.hpp"
 #include "game/text/effects/typewriter.hpp"
-#include "game/text/localisation/translate.hpp"
 #include "game/worldgen/back_ground.hpp"
 #include "game/worldgen/box_stairs.hpp"
 #include "game/worldgen/brand_new_world.hpp"
@@ -188,6 +199,8 @@ void registerComponents() {
     engine::registerComponent<CompletedLvlRecount>("CompletedLvlRecount");
     engine::registerComponent<LvlCompleteCounter>("LvlCompleteCounter");
     engine::registerComponent<collectableItemCounts>("collectableItemCounts");
+    engine::registerComponent<Map07Manager>("Map07Manager");
+    engine::registerComponent<Map08Manager>("Map08Manager");
     engine::registerComponent<LoadingScene>("LoadingScene");
     engine::registerComponent<PlayersController>("PlayersController");
     engine::registerComponent<PlayersControllerSerializeFields>("PlayersControllerSerializeFields");
@@ -239,6 +252,17 @@ void registerComponents() {
     engine::registerComponent<Explosionkiller>("Explosionkiller");
     engine::registerComponent<Mine>("Mine");
     engine::registerComponent<Tentacle>("Tentacle");
+    engine::registerComponent<BackgroundScaler>("BackgroundScaler");
+    engine::registerComponent<FallingBGRocksSpawner>("FallingBGRocksSpawner");
+    engine::registerComponent<GrabTovrekToFinishBeamMap07>("GrabTovrekToFinishBeamMap07");
+    engine::registerComponent<GroundStarterDetector>("GroundStarterDetector");
+    engine::registerComponent<IgnoreLavaWhileOnBeam>("IgnoreLavaWhileOnBeam");
+    engine::registerComponent<MovingLava>("MovingLava");
+    engine::registerComponent<MovingWallToRight>("MovingWallToRight");
+    engine::registerComponent<PlatLavaStarterDetector>("PlatLavaStarterDetector");
+    engine::registerComponent<PlatformLavaFall>("PlatformLavaFall");
+    engine::registerComponent<PlatformLavaFallSpawner>("PlatformLavaFallSpawner");
+    engine::registerComponent<SpikeRestarter>("SpikeRestarter");
     engine::registerComponent<Coin>("Coin");
     engine::registerComponent<CoinArrow>("CoinArrow");
     engine::registerComponent<MoneyBag>("MoneyBag");
