@@ -16,6 +16,46 @@ std::shared_ptr<DataAsset> DataAsset::fromText(const std::string& text, const st
     return std::make_shared<DataAsset>(nlohmann::json::parse(text), path);
 }
 
+std::vector<std::string> DataAsset::keys() const {
+    std::vector<std::string> out;
+    out.reserve(json_.size());
+    for (const auto& [key, value] : json_.items())
+        out.push_back(key);
+    return out;
+}
+
+std::optional<DataAsset> DataAsset::getObject(std::string_view key) const {
+    const auto* m = member(key);
+    if (!m || m->is_null()) return std::nullopt;
+    if (!m->is_object()) return mismatch(key, "an object"), std::nullopt;
+    return DataAsset(*m, path_);
+}
+
+std::vector<DataAsset> DataAsset::getObjects(std::string_view key) const {
+    std::vector<DataAsset> out;
+    const auto* m = member(key);
+    if (!m || m->is_null()) return out;
+    if (!m->is_array()) return mismatch(key, "a list"), out;
+    out.reserve(m->size());
+    for (const auto& item : *m) {
+        if (item.is_object())
+            out.emplace_back(item, path_);
+        else
+            mismatch(key, "a list of objects");
+    }
+    return out;
+}
+
+Curve DataAsset::getCurve(std::string_view key, Curve fallback) const {
+    const auto* m = member(key);
+    return m && !m->is_null() ? Curve::fromJson(*m) : fallback;
+}
+
+Gradient DataAsset::getGradient(std::string_view key, Gradient fallback) const {
+    const auto* m = member(key);
+    return m && !m->is_null() ? Gradient::fromJson(*m) : fallback;
+}
+
 const nlohmann::json* DataAsset::member(std::string_view key) const {
     auto it = json_.find(key);
     return it == json_.end() ? nullptr : &*it;

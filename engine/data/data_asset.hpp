@@ -3,6 +3,7 @@
 // type, gives the default (the second with a warning). Shared like every asset, so values set at run time
 // reach every holder.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@
 
 #include "engine/core/type_registry.hpp"
 #include "engine/core/vec.hpp"
+#include "engine/data/curve.hpp"
+#include "engine/data/gradient.hpp"
 
 namespace engine {
 
@@ -32,6 +35,15 @@ public:
     // Layer names, indices or an integer of bits; unknown layer names are warned about and skipped.
     LayerMask getLayerMask(std::string_view key, LayerMask fallback = {}) const;
     std::vector<std::string> getStrings(std::string_view key) const;
+    // The object's member names, sorted.
+    std::vector<std::string> keys() const;
+    // A member object read as an asset of its own (warnings name this asset's path); none when missing.
+    std::optional<DataAsset> getObject(std::string_view key) const;
+    // The objects of a member list; entries that are not objects are warned about and skipped.
+    std::vector<DataAsset> getObjects(std::string_view key) const;
+    // Curves and gradients in their own notation; a malformed one throws std::runtime_error.
+    Curve getCurve(std::string_view key, Curve fallback = {}) const;
+    Gradient getGradient(std::string_view key, Gradient fallback = {}) const;
 
     void setBool(std::string_view key, bool v) { json_[std::string(key)] = v; }
     void setInt(std::string_view key, int v) { json_[std::string(key)] = v; }

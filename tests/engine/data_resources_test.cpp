@@ -112,6 +112,31 @@ TEST_F(DataResources, DataAssetGettersFallBack) {
     EXPECT_EQ(log.count(LogLevel::Warning), 1);
 }
 
+TEST_F(DataResources, DataAssetNestedObjectsListsAndCurves) {
+    engine::DataAsset a(nlohmann::json::parse(R"({
+        "move": {"speed": 3, "curve": [[0, 0], [1, 2]]},
+        "list": [{"n": 1}, 7, {"n": 2}],
+        "notObject": 4,
+        "badCurve": {"points": []}
+    })"),
+                        "Test/nested");
+    EXPECT_EQ(a.keys(), (std::vector<std::string>{"badCurve", "list", "move", "notObject"}));
+    const auto move = a.getObject("move");
+    ASSERT_TRUE(move);
+    EXPECT_FLOAT_EQ(move->getFloat("speed"), 3);
+    EXPECT_FLOAT_EQ(move->getCurve("curve").evaluate(1), 2);
+    EXPECT_FALSE(a.getObject("missing"));
+    LogCapture log;
+    EXPECT_FALSE(a.getObject("notObject"));
+    const auto list = a.getObjects("list"); // the 7 is skipped with a warning
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].getInt("n"), 2);
+    EXPECT_EQ(log.count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Test/nested"));
+    EXPECT_THROW(a.getCurve("badCurve"), std::runtime_error);
+    EXPECT_TRUE(a.getObjects("missing").empty());
+}
+
 struct Loaded {
     int value = 0;
 };

@@ -45,8 +45,9 @@ const Member kMembers[] = {
 
 std::shared_ptr<AnimalAIConfig> AnimalAIConfig::fromText(const std::string& text, const std::string& path) {
     // The settings reader checks that this is an object and warns about values of the wrong type.
-    engine::DataAsset data(nlohmann::json::parse(text), path);
-    for (const auto& [key, value] : data.json().items()) {
+    const auto asset = engine::DataAsset::fromText(text, path);
+    const engine::DataAsset& data = *asset;
+    for (const std::string& key : data.keys()) {
         bool known = false;
         for (const Member& m : kMembers)
             known = known || key == m.name;

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/camera/camera.hpp"
-#include "engine/data/field_compiler.hpp"
+#include "engine/data/record_field.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {
@@ -72,58 +70,17 @@ void OcclusionCulling2D::Cull() {
 
 namespace engine {
 
-namespace {
-bool readBool(const nlohmann::json& v, const std::string& key) {
-    if (!v.is_boolean()) throw FieldValueError("." + key, "wrong type: " + FieldCompiler::describe(v));
-    return v.get<bool>();
-}
-} // namespace
-
 const FieldType& FieldTraits<game::Settings>::type() {
-    static const FieldType t = [] {
-        FieldType f;
-        f.kind = FieldKind::Extension;
-        f.extension = "ObjectSettings";
-        f.typeName = "ObjectSettings";
-        return f;
-    }();
-    static const bool registered = FieldCompiler::registerReader(
-        &t, [](const nlohmann::json& v, const FieldType& type, CompileContext& ctx) -> FieldApplier {
-            if (!v.is_object()) FieldCompiler::wrongType(type, v);
-            game::Settings record;
-            FieldApplier object, size, offset, colour;
-            for (auto it = v.begin(); it != v.end(); ++it) {
-                const std::string& key = it.key();
-                if (key == "title") {
-                    if (!it->is_string())
-                        throw FieldValueError(".title", "wrong type: " + FieldCompiler::describe(*it));
-                    record.title = it->get<std::string>();
-                } else if (key == "theGameObject") {
-                    object = FieldCompiler::compile(*it, FieldTraits<Ref<Object>>::type(), ctx);
-                } else if (key == "size") {
-                    size = FieldCompiler::compile(*it, FieldTraits<Vec2>::type(), ctx);
-                } else if (key == "offset") {
-                    offset = FieldCompiler::compile(*it, FieldTraits<Vec2>::type(), ctx);
-                } else if (key == "DrawColor") {
-                    colour = FieldCompiler::compile(*it, FieldTraits<Color>::type(), ctx);
-                } else if (key == "multiplySizeByTransformScale") {
-                    record.multiplySizeByTransformScale = readBool(*it, key);
-                } else if (key == "showBorders") {
-                    record.showBorders = readBool(*it, key);
-                } else {
-                    throw FieldValueError("." + key, "unknown field '" + key + "' of ObjectSettings");
-                }
-            }
-            return [record, object, size, offset, colour](void* p, const BuildContext& build) {
-                auto& out = *static_cast<game::Settings*>(p);
-                out = record;
-                if (object) object(&out.theGameObject, build);
-                if (size) size(&out.size, build);
-                if (offset) offset(&out.offset, build);
-                if (colour) colour(&out.DrawColor, build);
-            };
-        });
-    (void)registered;
+    static const FieldType& t =
+        RecordFields<game::Settings>("ObjectSettings")
+            .member("title", &game::Settings::title)
+            .member("theGameObject", &game::Settings::theGameObject)
+            .member("size", &game::Settings::size)
+            .member("offset", &game::Settings::offset)
+            .member("DrawColor", &game::Settings::DrawColor)
+            .member("multiplySizeByTransformScale", &game::Settings::multiplySizeByTransformScale)
+            .member("showBorders", &game::Settings::showBorders)
+            .type();
     return t;
 }
 

@@ -1,10 +1,10 @@
 #include "game/text/effects/animation_settings.hpp"
 
+#include <optional>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.hpp"
+#include "engine/data/data_asset.hpp"
 #include "engine/data/resources.hpp"
 #include "game/text/effects/ta_extensions.hpp"
 
@@ -12,102 +12,84 @@ namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using engine::DataAsset;
 
-const Json* member(const Json& j, const char* key) {
-    if (!j.is_object()) return nullptr;
-    auto it = j.find(key);
-    return it == j.end() || it->is_null() ? nullptr : &*it;
-}
-float number(const Json& j, const char* key, float fallback) {
-    const Json* v = member(j, key);
-    return v && v->is_number() ? v->get<float>() : fallback;
-}
-bool flag(const Json& j, const char* key) {
-    const Json* v = member(j, key);
-    return v && v->is_boolean() && v->get<bool>();
-}
-
-void readFloatCurve(const Json* j, FloatCurve& c) {
+void readFloatCurve(const std::optional<DataAsset>& j, FloatCurve& c) {
     if (!j) return;
-    if (const Json* k = member(*j, "curve")) c.curve = engine::Curve::fromJson(*k);
-    c.multiplierY = number(*j, "multiplierY", 1);
-    c.multiplierSpeed = number(*j, "multiplierSpeed", 1);
-    c.multiplierDelay = number(*j, "multiplierDelay", 1);
+    c.curve = j->getCurve("curve", c.curve);
+    c.multiplierY = j->getFloat("multiplierY", 1);
+    c.multiplierSpeed = j->getFloat("multiplierSpeed", 1);
+    c.multiplierDelay = j->getFloat("multiplierDelay", 1);
 }
-void readAnchored(const Json* j, AnchoredCurve& c) {
+void readAnchored(const std::optional<DataAsset>& j, AnchoredCurve& c) {
     readFloatCurve(j, c);
-    if (j) c.anchor = number(*j, "anchor", 0.5f);
+    if (j) c.anchor = j->getFloat("anchor", 0.5f);
 }
-void readAnchoredVector(const Json* j, AnchoredVectorCurve& c) {
+void readAnchoredVector(const std::optional<DataAsset>& j, AnchoredVectorCurve& c) {
     readFloatCurve(j, c);
-    if (!j) return;
-    const Json* a = member(*j, "anchor");
-    if (a && a->is_array() && a->size() == 2 && (*a)[0].is_number() && (*a)[1].is_number())
-        c.anchor = {(*a)[0].get<float>(), (*a)[1].get<float>()};
+    if (j) c.anchor = j->getVec2("anchor", c.anchor);
 }
 
-void readGroups(const Json& j, CurveGroups& g) {
-    if (const Json* m = member(j, "movement")) {
-        g.movement.moveXEnabled = flag(*m, "moveXEnabled");
-        g.movement.moveYEnabled = flag(*m, "moveYEnabled");
-        g.movement.moveZEnabled = flag(*m, "moveZEnabled");
-        readFloatCurve(member(*m, "moveX"), g.movement.moveX);
-        readFloatCurve(member(*m, "moveY"), g.movement.moveY);
-        readFloatCurve(member(*m, "moveZ"), g.movement.moveZ);
+void readGroups(const DataAsset& j, CurveGroups& g) {
+    if (const auto m = j.getObject("movement")) {
+        g.movement.moveXEnabled = m->getBool("moveXEnabled");
+        g.movement.moveYEnabled = m->getBool("moveYEnabled");
+        g.movement.moveZEnabled = m->getBool("moveZEnabled");
+        readFloatCurve(m->getObject("moveX"), g.movement.moveX);
+        readFloatCurve(m->getObject("moveY"), g.movement.moveY);
+        readFloatCurve(m->getObject("moveZ"), g.movement.moveZ);
     }
-    if (const Json* r = member(j, "rotation")) {
-        g.rotation.rotateXEnabled = flag(*r, "rotateXEnabled");
-        g.rotation.rotateYEnabled = flag(*r, "rotateYEnabled");
-        g.rotation.rotateZEnabled = flag(*r, "rotateZEnabled");
-        readAnchored(member(*r, "rotateX"), g.rotation.rotateX);
-        readAnchored(member(*r, "rotateY"), g.rotation.rotateY);
-        readAnchoredVector(member(*r, "rotateZ"), g.rotation.rotateZ);
+    if (const auto r = j.getObject("rotation")) {
+        g.rotation.rotateXEnabled = r->getBool("rotateXEnabled");
+        g.rotation.rotateYEnabled = r->getBool("rotateYEnabled");
+        g.rotation.rotateZEnabled = r->getBool("rotateZEnabled");
+        readAnchored(r->getObject("rotateX"), g.rotation.rotateX);
+        readAnchored(r->getObject("rotateY"), g.rotation.rotateY);
+        readAnchoredVector(r->getObject("rotateZ"), g.rotation.rotateZ);
     }
-    if (const Json* s = member(j, "scale")) {
-        g.scale.scaleXEnabled = flag(*s, "scaleXEnabled");
-        g.scale.scaleYEnabled = flag(*s, "scaleYEnabled");
-        g.scale.scaleZEnabled = flag(*s, "scaleZEnabled");
-        readAnchored(member(*s, "scaleX"), g.scale.scaleX);
-        readAnchored(member(*s, "scaleY"), g.scale.scaleY);
-        readAnchored(member(*s, "scaleZ"), g.scale.scaleZ);
+    if (const auto s = j.getObject("scale")) {
+        g.scale.scaleXEnabled = s->getBool("scaleXEnabled");
+        g.scale.scaleYEnabled = s->getBool("scaleYEnabled");
+        g.scale.scaleZEnabled = s->getBool("scaleZEnabled");
+        readAnchored(s->getObject("scaleX"), g.scale.scaleX);
+        readAnchored(s->getObject("scaleY"), g.scale.scaleY);
+        readAnchored(s->getObject("scaleZ"), g.scale.scaleZ);
     }
-    if (const Json* c = member(j, "color")) {
-        g.color.colorEnabled = flag(*c, "colorEnabled");
-        if (const Json* cc = member(*c, "color")) {
-            if (const Json* grad = member(*cc, "colorCurve"))
-                g.color.color.colorCurve = engine::Gradient::fromJson(*grad);
-            g.color.color.multiplierSpeed = number(*cc, "multiplierSpeed", 1);
-            g.color.color.multiplierDelay = number(*cc, "multiplierDelay", 1);
-            g.color.color.useOnlyAlpha = flag(*cc, "useOnlyAlpha");
+    if (const auto c = j.getObject("color")) {
+        g.color.colorEnabled = c->getBool("colorEnabled");
+        if (const auto cc = c->getObject("color")) {
+            g.color.color.colorCurve = cc->getGradient("colorCurve", g.color.color.colorCurve);
+            g.color.color.multiplierSpeed = cc->getFloat("multiplierSpeed", 1);
+            g.color.color.multiplierDelay = cc->getFloat("multiplierDelay", 1);
+            g.color.color.useOnlyAlpha = cc->getBool("useOnlyAlpha");
         }
     }
 }
 
-Json parse(const std::string& text, const std::string& path) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) throw std::runtime_error("'" + path + "' is not a JSON object");
-    return j;
+std::shared_ptr<DataAsset> parse(const std::string& text, const std::string& path) {
+    try {
+        return DataAsset::fromText(text, path);
+    } catch (const std::exception&) {
+        throw std::runtime_error("'" + path + "' is not a JSON object");
+    }
 }
 
 std::shared_ptr<AnimationsScriptable> loadAnimations(const std::string& text, const std::string& path) {
-    Json j = parse(text, path);
+    const auto j = parse(text, path);
     auto list = std::make_shared<AnimationsScriptable>();
-    const Json* animations = member(j, "animations");
-    if (!animations || !animations->is_array()) {
+    if (!j->has("animations")) {
         engine::log::error("Text effects '" + path + "': no \"animations\" list");
         return list;
     }
-    for (const Json& a : *animations) {
+    for (const DataAsset& a : j->getObjects("animations")) {
         AnimationSettings s;
-        const Json* tag = member(a, "tag");
-        s.tag = tag && tag->is_string() ? tag->get<std::string>() : std::string();
+        s.tag = a.getString("tag");
         if (!TA_Extensions::IsPlainWord(s.tag)) {
             engine::log::error("Text effects '" + path + "': effect name '" + s.tag + "' is not a plain word; dropped");
             continue;
         }
-        s.baseSpeed = number(a, "baseSpeed", 1);
-        s.characterDelay = number(a, "characterDelay", 0.05f);
+        s.baseSpeed = a.getFloat("baseSpeed", 1);
+        s.characterDelay = a.getFloat("characterDelay", 0.05f);
         try {
             readGroups(a, s);
         } catch (const std::exception& e) {
@@ -120,11 +102,11 @@ std::shared_ptr<AnimationsScriptable> loadAnimations(const std::string& text, co
 }
 
 std::shared_ptr<TypewriterSettings> loadTypewriter(const std::string& text, const std::string& path) {
-    Json j = parse(text, path);
+    const auto j = parse(text, path);
     auto s = std::make_shared<TypewriterSettings>();
-    s->baseSpeed = number(j, "baseSpeed", 1);
-    s->charactersPerSecond = number(j, "charactersPerSecond", 10);
-    readGroups(j, *s);
+    s->baseSpeed = j->getFloat("baseSpeed", 1);
+    s->charactersPerSecond = j->getFloat("charactersPerSecond", 10);
+    readGroups(*j, *s);
     return s;
 }
 
