@@ -2,27 +2,26 @@
 // from Map02 in easy mode, and taps on the panel's skip button: the first line is skipped while it is
 // typed, the second types out by itself, the third is skipped too, and the last tap ends it.
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "app/session/play_session.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/text/conversations/speak_detector.hpp"
+#include "tests/game/kit/segment_kit.hpp"
 
 namespace {
 
 using G = game::GlobalVarsInGame;
 
-constexpr int kFrames = 900;
+const gamekit::Segment kSegment{.scene = "Map02", .input = "map02_talk.input", .frames = 900, .name = "map02-talk"};
 const engine::Vec2 kScreenCentre{960, 540};
 
 struct TalkRecord {
@@ -33,46 +32,28 @@ struct TalkRecord {
     bool hermitActive = true;
 };
 
-std::filesystem::path saveFolder() {
-    return std::filesystem::temp_directory_path() / ("platformer-e2e-map02-talk-" + std::to_string(::getpid()));
-}
-
 TalkRecord play() {
     TalkRecord r;
-    G::resetToDefaults();
-    std::filesystem::remove_all(saveFolder());
-    app::SessionSettings s;
-    s.dataDir = PLATFORMER_DATA_DIR;
-    s.saveDir = saveFolder();
-    s.scene = "Map02";
-    s.input = std::filesystem::path(PLATFORMER_DATA_DIR) / "demo" / "map02_talk.input";
-    s.easy = true;
-    app::PlaySession session(s, [&r](const app::TraceLine& line) { r.trace.push_back(line); });
-    std::string error;
-    if (!session.start(error)) {
-        ADD_FAILURE() << error;
-        return r;
-    }
     // Taps after the start, in frames: skip the first line while typing, show the second, let it finish,
     // show the third, skip it, end.
     const std::vector<uint64_t> taps = {10, 40, 240, 250, 280};
     engine::Ref<game::SpeakDetector> hermit;
-    for (int i = 0; i < kFrames; ++i) {
-        session.frame();
-        if (!hermit)
-            if (engine::Object* o = session.world().findByName("Hermit")) hermit = o->get<game::SpeakDetector>();
-        if (!r.started)
-            for (const app::TraceLine& l : r.trace)
-                if (l.text.rfind("started dialogue with", 0) == 0) r.started = l.frame;
-        if (r.started && std::count(taps.begin(), taps.end(), session.frameCount() - *r.started))
-            session.app().module<engine::Ui>().click(kScreenCentre);
-    }
-    r.speakingAtEnd = G::isSpeaking;
-    if (hermit) {
-        r.hermitActive = hermit->object().ownActive();
-        r.hermitEnded = hermit->conversationEnded;
-    }
-    std::filesystem::remove_all(saveFolder());
+    gamekit::SegmentRun run =
+        gamekit::playSegment(kSegment, [&](app::PlaySession& session, const gamekit::SegmentRun& sofar) {
+            if (!hermit)
+                if (engine::Object* o = session.world().findByName("Hermit")) hermit = o->get<game::SpeakDetector>();
+            if (!r.started) r.started = sofar.frameStarting("started dialogue with");
+            if (r.started && std::count(taps.begin(), taps.end(), session.frameCount() - *r.started))
+                session.app().module<engine::Ui>().click(kScreenCentre);
+            // The session ends with the play: what the cases read of the world is taken as it goes.
+            r.speakingAtEnd = G::isSpeaking;
+            if (hermit) {
+                r.hermitActive = hermit->object().ownActive();
+                r.hermitEnded = hermit->conversationEnded;
+            }
+        });
+    r.trace = std::move(run.trace);
+    gamekit::removeSegmentSaves(kSegment);
     return r;
 }
 
