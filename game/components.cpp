@@ -31,6 +31,8 @@
 #include "game/menus/pause/change_icon_night.hpp"
 #include "game/menus/pause/end_state_pause.hpp"
 #include "game/menus/pause/start_state_pause.hpp"
+#include "game/menus/score/score_on_break_or_hurt.hpp"
+#include "game/menus/score/score_script.hpp"
 #include "game/menus/screens/blink_btn.hpp"
 #include "game/menus/screens/default_selected_btn_panel.hpp"
 #include "game/menus/screens/fade_canvas.hpp"
@@ -53,14 +55,23 @@
 #include "game/text/localisation/xml_reader.hpp"
 
 #include "game/enemies/boss/map09_manager.hpp"
+#include "game/enemies/damage/dead_checker.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
+#include "game/enemies/damage/enemy_death_anim.hpp"
+#include "game/enemies/damage/enemy_strumper.hpp"
 #include "game/enemies/damage/hurt_player.hpp"
 #include "game/enemies/damage/hurt_weapon.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
+#include "game/enemies/damage/txt_multiplier.hpp"
 #include "game/enemies/projectiles/shuriken_thrower.hpp"
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
+#include "game/enemies/standalone/slime.hpp"
+#include "game/enemies/trees/animals_ai_tree.hpp"
+#include "game/enemies/trees/goblins_melee.hpp"
+#include "game/enemies/trees/skeleton_melee.hpp"
+#include "game/enemies/trees/skeleton_rise_and_dead.hpp"
 #include "game/flow/checkpoints/aura_move.hpp"
 #include "game/flow/checkpoints/check_point.hpp"
 #include "game/flow/checkpoints/ephemeral_check_point.hpp"
@@ -213,6 +224,13 @@ void registerComponents() {
     engine::registerComponent<HurtPlayer>("HurtPlayer");
     engine::registerComponent<HurtWeapon>("HurtWeapon");
     engine::registerComponent<JumperStrumper>("JumperStrumper");
+    engine::registerComponent<EnemiesDamage>("EnemiesDamage");
+    engine::registerComponent<DeadChecker>("DeadChecker");
+    engine::registerComponent<EnemyDeathAnim>("EnemyDeathAnim");
+    engine::registerComponent<EnemyStrumper>("EnemyStrumper");
+    engine::registerComponent<TXTmultiplier>("TXTmultiplier");
+    engine::registerComponent<ScoreOnBreakOrHurt>("ScoreOnBreakOrHurt");
+    engine::registerComponent<ScoreScript>("ScoreScript");
     engine::registerComponent<PlayerArrow>("PlayerArrow");
     engine::registerComponent<RotateEffectorPlat>("RotateEffectorPlat");
     engine::registerComponent<TrolleyGrabber>("TrolleyGrabber");
@@ -287,10 +305,14 @@ void registerComponents() {
     engine::registerComponent<HatchSound>("HatchSound");
     engine::registerComponent<boarScream>("boarScream");
     // Stand-ins that scene data places already: the hero controller's stick, the pause button's night
-    // icon, enemies' health, throwers.
+    // icon, throwers, and the enemy parts the damage rules read.
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
     engine::registerComponent<ChangeIconNight>("ChangeIconNight");
-    engine::registerComponent<EnemiesDamage>("EnemiesDamage");
+    engine::registerComponent<AnimalsAITree>("AnimalsAITree");
+    engine::registerComponent<GoblinsMelee>("GoblinsMelee");
+    engine::registerComponent<SkeletonMelee>("SkeletonMelee");
+    engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
+    engine::registerComponent<Slime>("Slime");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
     AnimalAIConfig::registerLoader();
     engine::registerComponent<RayCastsCheckers>("RayCastsCheckers");

@@ -1,9 +1,10 @@
 #include "game/level/pickups/object_respawner.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
+#include "game/menus/score/score_script.hpp"
 
 namespace game {
 
@@ -48,13 +49,10 @@ void ObjectRespawner::Dispense() {
 }
 
 void ObjectRespawner::NoScoreForDispensed() {
-    // A dispensed pickup never scores: the first child with a score gets 0. The score component belongs
-    // to the HUD, so it is reached through the class registry by its data name rather than by type.
+    // A dispensed pickup never scores: the first child with a score gets 0.
     for (int i = 0; i < respawned->numChildren(); ++i) {
-        for (const auto& c : respawned->child(i)->components()) {
-            if (c->typeName() != "ScoreScript") continue;
-            const engine::FieldInfo* f = c->typeInfo().field("score");
-            if (f && f->type && f->type->kind == engine::FieldKind::Int) *static_cast<int*>(f->address(*c)) = 0;
+        if (auto* score = respawned->child(i)->get<ScoreScript>()) {
+            score->score = 0;
             return;
         }
     }
