@@ -19,6 +19,8 @@
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/components.hpp"
+#include "game/enemies/damage/enemies_damage.hpp"
+#include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/flow/chain/end_map.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
@@ -148,6 +150,7 @@ private:
             sceneChanged(true);
         observeHero();
         observeState();
+        observeEnemies();
         observeExit();
         observeCompletion();
         observeTranslatedTexts();
@@ -169,6 +172,12 @@ private:
         exits_.clear();
         for (game::EndMap* e : w.findAll<game::EndMap>(true))
             exits_.push_back({e, e->object().activeInTree()});
+        enemies_.clear();
+        for (game::EnemiesDamage* e : w.findAll<game::EnemiesDamage>(true))
+            if (auto* head = e->object().findInChildren<game::JumperStrumper>(true))
+                enemies_.push_back({e, head, e->object().name(), e->currentHealth, e->dead, head->realmulti});
+            else
+                enemies_.push_back({e, {}, e->object().name(), e->currentHealth, e->dead, 0});
         texts_.fill({});
         shown_.fill(std::string());
         translated_.clear();
@@ -277,6 +286,32 @@ private:
         }
     }
 
+    // Each enemy's health as hits land, its death, and the running score.
+    void observeEnemies() {
+        for (Enemy& e : enemies_) {
+            if (e.head && e.head->realmulti != e.multi) {
+                emit("enemy", "'" + e.name + "' stomped: multiplier x " + std::to_string(e.head->realmulti));
+                e.multi = e.head->realmulti;
+            }
+            if (!e.damage) continue;
+            if (e.damage->currentHealth != e.health) {
+                char buf[160];
+                std::snprintf(buf, sizeof buf, "'%s' hit: health %g -> %g", e.name.c_str(), e.health,
+                              e.damage->currentHealth);
+                emit("enemy", buf);
+                e.health = e.damage->currentHealth;
+            }
+            if (e.damage->dead && !e.dead)
+                emit("enemy", "'" + e.name + "' killed (" + std::to_string(G::killedEnemiesLvl) + " of " +
+                                  std::to_string(G::totalEnemiesLvl) + " in the map)");
+            e.dead = e.damage->dead;
+        }
+        if (G::currentScore != score_) {
+            emit("score", "score " + change(score_, G::currentScore));
+            score_ = G::currentScore;
+        }
+    }
+
     void observeExit() {
         const bool deathScreen = manager_ && manager_->canvasDied && manager_->canvasDied->activeInTree();
         if (deathScreen && !deathScreen_) emit("hero", "no life left: the death screen shows");
@@ -328,6 +363,15 @@ private:
         engine::Ref<game::EndMap> exit;
         bool open = false;
     };
+
+    struct Enemy {
+        engine::Ref<game::EnemiesDamage> damage;
+        engine::Ref<game::JumperStrumper> head;
+        std::string name;
+        float health = 0;
+        bool dead = false;
+        int multi = 0;
+    };
     static constexpr int kNotSeen = -1000000;
 
     SessionSettings settings_;
@@ -355,6 +399,8 @@ private:
     float lvlTime_ = 0;
     Totals totals_;
     std::vector<Exit> exits_;
+    std::vector<Enemy> enemies_;
+    int score_ = 0;
     bool walkingOut_ = false;
     std::array<engine::Ref<engine::TextView>, kCompletionCount> texts_{};
     std::array<std::string, kCompletionCount> shown_{};

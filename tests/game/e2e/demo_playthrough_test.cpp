@@ -153,6 +153,10 @@ TEST_F(DemoPlaythrough, TheMomentsComeInTheScriptedOrder) {
         {"find", "finds a collectable (1 of 1)"},
         {"hero", "dies"},
         {"hero", "respawns"},
+        {"enemy", "'TrainingDummy' hit: health 2 -> 1"},
+        {"enemy", "'TrainingDummy' hit: health 1 -> 0"},
+        {"enemy", "'TrainingDummy' killed (1 of 1 in the map)"},
+        {"score", "score 0 -> 200"},
         {"exit", "the exit door opens"},
         {"exit", "the hero walks in through the exit door"},
         {"scene", "CompleteLevel"},
@@ -193,7 +197,8 @@ TEST_F(DemoPlaythrough, TheHeroRespawnsAtTheBowlHeLit) {
 }
 
 TEST_F(DemoPlaythrough, TheCompletionScreenBooksAndShowsMap01) {
-    // Map01 holds one key and one collectable, both on the way; the level time is what the exit took.
+    // Map01 holds one key, one collectable and the training dummy, all on the way; the level time is what
+    // the exit took.
     EXPECT_GT(run().bookedTime, 10.0f);
     struct Booked {
         const char* what;
@@ -205,7 +210,7 @@ TEST_F(DemoPlaythrough, TheCompletionScreenBooksAndShowsMap01) {
                                         {"secrets", run().bookedSecrets, run().totalSecrets, 0, 0},
                                         {"chests", run().bookedChests, run().totalChests, 0, 0},
                                         {"crates", run().bookedCrates, run().totalCrates, 0, 0},
-                                        {"enemies", run().bookedEnemies, run().totalEnemies, 0, 0}};
+                                        {"enemies", run().bookedEnemies, run().totalEnemies, 1, 1}};
     for (const Booked& b : booked) {
         SCOPED_TRACE(b.what);
         EXPECT_EQ(b.found, b.wantFound);
@@ -225,14 +230,36 @@ TEST_F(DemoPlaythrough, TheCompletionScreenBooksAndShowsMap01) {
                                            {"TxtTotalSecret", " / 0"},
                                            {"TxtTotalChests", " / 0"},
                                            {"TxtTotalCrates", " / 0"},
-                                           {"TxtTotalEnemyDeaths", " / 0"},
+                                           {"TxtEnemyDeaths", "1"},
+                                           {"TxtTotalEnemyDeaths", " / 1"},
                                            {"TxtTime", game::GameManager::FormatTime(run().bookedTime)},
-                                           {"TxtScore", "0000000"}}) {
+                                           {"TxtScore", "0000200"}}) {
         SCOPED_TRACE(t.name);
         auto it = shown.find(t.name);
         ASSERT_NE(it, shown.end());
         EXPECT_EQ(it->second, t.value);
     }
+}
+
+TEST_F(DemoPlaythrough, TheSwordAndAStompBreakTheTrainingDummyAndItCountsOnce) {
+    // The strike takes the first point in the frame the sword finds the dummy; the stomp, after the head
+    // counted it, takes the second. One kill and one award: 100 points times the stomp multiplier 2.
+    const auto strike = firstFrame("log", "hittedenemy : TrainingDummy");
+    const auto firstHit = firstFrame("enemy", "'TrainingDummy' hit: health 2 -> 1");
+    const auto stomped = firstFrame("enemy", "'TrainingDummy' stomped: multiplier x 2");
+    const auto lastHit = firstFrame("enemy", "'TrainingDummy' hit: health 1 -> 0");
+    ASSERT_TRUE(strike && firstHit && stomped && lastHit);
+    EXPECT_EQ(*firstHit, *strike);
+    EXPECT_LT(*firstHit, *stomped);
+    EXPECT_LE(*stomped, *lastHit);
+    int kills = 0, awards = 0;
+    for (const app::TraceLine& l : run().trace) {
+        if (l.kind == "enemy" && l.text.find("killed") != std::string::npos) ++kills;
+        if (l.kind == "score") ++awards;
+    }
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(awards, 1);
+    EXPECT_EQ(run().bookedEnemies, 1);
 }
 
 TEST_F(DemoPlaythrough, EnteringMap02AutosavesIntoTheFirstSlot) {

@@ -243,7 +243,7 @@ public:
         for (int i = 0; i < 10; ++i) {
             engine::Object& c = make(names[i], &sprites);
             if (i == 2) c.setLocalPosition({0, -feetBelowOrigin, 0});
-            if (i == 3) c.setLocalPosition({0.5f, 0.2f, 0});
+            if (i == 3) c.setLocalPosition({-0.5f, 0.2f, 0});
             if (i == 9) c.setLocalPosition({0, 0.7f, 0});
         }
         return hero;
