@@ -8,9 +8,9 @@
 #include "engine/audio/sound_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "engine/data/asset_field.hpp"
 #include "engine/core/project.hpp"
 #include "engine/core/random.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/nav/path_agent.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
@@ -396,7 +396,8 @@ void EnemiesDamage::PlayDeadSound() {
 
 void EnemiesDamage::playDamageSound() {
     if (damageSounds.empty() || !audioSource) return;
-    const auto& cry = damageSounds[static_cast<size_t>(engine::Random::global().index(static_cast<int>(damageSounds.size())))];
+    const auto& cry =
+        damageSounds[static_cast<size_t>(engine::Random::global().index(static_cast<int>(damageSounds.size())))];
     if (!cry) return;
     audioSource->clip = cry;
     audioSource->play();

@@ -7,9 +7,7 @@ namespace game {
 
 class SkeletonMelee : public engine::Component {
 public:
-    static void describe(engine::TypeBuilder<SkeletonMelee>& t) {
-        t.field("hasShield", &SkeletonMelee::hasShield);
-    }
+    static void describe(engine::TypeBuilder<SkeletonMelee>& t) { t.field("hasShield", &SkeletonMelee::hasShield); }
 
     bool hasShield = false;
     bool isStoned = false;

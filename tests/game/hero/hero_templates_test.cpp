@@ -80,6 +80,8 @@ TEST_F(HeroKit, BodiesMatchTheShippedTemplates) {
         ASSERT_NE(feet, nullptr);
         EXPECT_FLOAT_EQ(-feet->localPosition().y, s.feetBelowOrigin());
         EXPECT_NE(shipped->get<game::PlayerOneScript>()->obstacleLayerMask.bits, 0u);
+        // The template faces right at its negative x scale: the sword strikes ahead of him, not behind.
+        EXPECT_GT(shipped->child(0)->child(3)->position().x, shipped->position().x);
 
         expectSameShape(Shape::of(kitHero), s);
         // The body kit's body has no sprite layout; its capsule and feet are the template's.
