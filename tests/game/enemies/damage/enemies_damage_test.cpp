@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite_view.hpp"
+#include "game/enemies/damage/dead_checker.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/hurt_player.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
@@ -167,14 +168,30 @@ TEST_F(EnemiesDamageTest, DamageBySourceAndState) {
             runSeconds(0.6);
         }
         switch (c.source) {
-        case Source::Sword: d.TakeDamage(&controller->object(), controller->attackDamage, false, false); break;
-        case Source::Arrow: d.EnemiesAlsoSuffer(harmful("playerArrow(Clone)", "Default", 1)); break;
-        case Source::Hammer: d.EnemiesAlsoSuffer(harmful("Hammer(Clone)", "Default", 2)); break;
-        case Source::Bomb: d.TakeDamage(nullptr, 5, true, false); break;
-        case Source::Trap: d.EnemiesAlsoSuffer(harmful("Saw", "Traps", 1)); break;
-        case Source::Stomp: d.TakeDamage(&feet, 1, false, false); break;
-        case Source::Lava: d.EnemiesAlsoSuffer(harmful("Lava", "Default", 0, true)); break;
-        case Source::Water: d.TakeDamage(nullptr, 1000, false, true); break;
+        case Source::Sword:
+            d.TakeDamage(&controller->object(), controller->attackDamage, false, false);
+            break;
+        case Source::Arrow:
+            d.EnemiesAlsoSuffer(harmful("playerArrow(Clone)", "Default", 1));
+            break;
+        case Source::Hammer:
+            d.EnemiesAlsoSuffer(harmful("Hammer(Clone)", "Default", 2));
+            break;
+        case Source::Bomb:
+            d.TakeDamage(nullptr, 5, true, false);
+            break;
+        case Source::Trap:
+            d.EnemiesAlsoSuffer(harmful("Saw", "Traps", 1));
+            break;
+        case Source::Stomp:
+            d.TakeDamage(&feet, 1, false, false);
+            break;
+        case Source::Lava:
+            d.EnemiesAlsoSuffer(harmful("Lava", "Default", 0, true));
+            break;
+        case Source::Water:
+            d.TakeDamage(nullptr, 1000, false, true);
+            break;
         }
         // Health read before a blast takes the body away.
         const float health = d.currentHealth;
@@ -258,8 +275,7 @@ TEST_F(EnemiesDamageTest, TheAttackerFilterSparesEnemiesAndTraps) {
         SCOPED_TRACE(c.name);
         world().destroyAll();
         makeManagers();
-        game::EnemiesDamage& d = spawn(enemyJson(
-            "", 3, c.heroOnly ? R"(, "onlyRecieveDamageFromPlayer": true)" : ""));
+        game::EnemiesDamage& d = spawn(enemyJson("", 3, c.heroOnly ? R"(, "onlyRecieveDamageFromPlayer": true)" : ""));
         engine::Object& thing = harmful("Thing", c.layer, 1);
         if (c.enemyParent) {
             engine::Object& holder = make("Goblin");
@@ -318,7 +334,8 @@ TEST_F(EnemiesDamageTest, ADeadRiderLeavesAGoblinThatCannotBeHurtAtOnceAndAnAngr
       "components": [ { "type": "EnemiesDamage", "fields": { "currentHealth": 2 } } ],
       "children": [ { "name": "Head", "components": [ { "type": "JumperStrumper" } ] } ] })";
     constexpr const char* boar = R"({ "name": "Boar", "components": [ { "type": "AnimalsAITree" } ] })";
-    game::EnemiesDamage& d = spawn(enemyJson(R"(, { "type": "GoblinsMelee", "fields": { "isRider": true } })"), {3, 0, 0});
+    game::EnemiesDamage& d =
+        spawn(enemyJson(R"(, { "type": "GoblinsMelee", "fields": { "isRider": true } })"), {3, 0, 0});
     d.goblinHalbered = gamekit::templateFrom(goblin, "Test/Goblin");
     d.boar = gamekit::templateFrom(boar, "Test/Boar");
     enemy->setLocalScale({-1, 1, 1});
@@ -367,15 +384,65 @@ TEST_F(EnemiesDamageTest, TheHeroAngersEveryAnimalOnlyByHurtingOneThatProvokes) 
         G::resetToDefaults();
         world().destroyAll();
         makeManagers();
-        game::EnemiesDamage& d = spawn(enemyJson(std::string(R"(, { "type": "AnimalsAITree", "fields": )") +
-                                                 c.fields + " }",
-                                                 3));
+        game::EnemiesDamage& d =
+            spawn(enemyJson(std::string(R"(, { "type": "AnimalsAITree", "fields": )") + c.fields + " }", 3));
         if (c.byHero)
             d.TakeDamage(&controller->object(), 1, false, false);
         else
             d.EnemiesAlsoSuffer(harmful("Saw", "Traps", 1));
         EXPECT_TRUE(enemy->get<game::AnimalsAITree>()->isAgressive);
         EXPECT_EQ(G::agressiveAnimals, c.allAngry);
+    }
+}
+
+// --- The two deaths ---------------------------------------------------------------------------------
+
+TEST_F(EnemiesDamageTest, ACorpseLosesItsHurtBoxHeadAndLightAndDropsItsCoinsLater) {
+    game::EnemiesDamage& d = spawn(enemyJson());
+    d.TakeDamage(&controller->object(), 1, false, false);
+    EXPECT_FALSE(enemy->findChild("HurtP")->ownActive());
+    EXPECT_FALSE(enemy->findChild("Head")->ownActive());
+    EXPECT_FALSE(enemy->findChild("Glow")->ownActive());
+    EXPECT_EQ(d.multiNum, 2);
+    EXPECT_EQ(enemy->get<engine::SpriteView>()->sortingOrder, 1);
+    runSeconds(0.25);
+    EXPECT_EQ(coins(), 0);
+    runSeconds(0.1);
+    EXPECT_EQ(coins(), 2);
+}
+
+TEST_F(EnemiesDamageTest, ABlastTearsTheBodyIntoItsPiecesAndABeeTakesItsCarrierWithIt) {
+    constexpr const char* piece = R"({ "name": "Piece", "components": [] })";
+    for (bool bee : {false, true}) {
+        SCOPED_TRACE(bee ? "bee" : "goblin");
+        G::resetToDefaults();
+        world().destroyAll();
+        makeManagers();
+        engine::Object& carrier = make("BeeCarrier");
+        std::string json = enemyJson(bee ? "" : R"(, { "type": "DeadChecker" })");
+        if (bee) {
+            json.replace(json.find("{ \"name\": \"Legs\" }"), 18,
+                         R"({ "name": "Legs", "components": [ { "type": "DeadChecker" } ] })");
+        }
+        engine::Object* o = engine::instantiate(world(), gamekit::templateFrom(json, "Test/Enemy"), &carrier);
+        enemy = o;
+        // A bee is known by its name, which its carrier's template gives it.
+        if (bee) o->setName("Bee");
+        runFrames(1);
+        auto* pieces = o->findInChildren<game::DeadChecker>();
+        ASSERT_NE(pieces, nullptr);
+        pieces->bodyParts = {gamekit::templateFrom(piece, "Test/Piece"), gamekit::templateFrom(piece, "Test/Piece")};
+        engine::Ref<engine::Object> carrierRef = &carrier;
+        o->get<game::EnemiesDamage>()->TakeDamage(nullptr, 5, true, false);
+        runSeconds(0.5);
+        int n = 0;
+        for (engine::Object* r : world().roots())
+            if (r->name() == "Piece(Clone)") ++n;
+        EXPECT_EQ(n, 2);
+        EXPECT_FALSE(enemy);
+        EXPECT_EQ(static_cast<bool>(carrierRef), !bee);
+        EXPECT_EQ(coins(), 0);
+        EXPECT_EQ(G::killedEnemiesLvl, 1);
     }
 }
 

@@ -43,8 +43,8 @@ protected:
         const std::string json = R"({ "name": "Thing", "tag": "Hurt", "components": [
             { "type": "BoxCollider", "fields": { "size": [1, 1], "isTrigger": )" +
                                  std::string(trigger ? "true" : "false") + R"( } },
-            { "type": "HurtPlayer", "fields": )" + fields +
-                                 " } ] }";
+            { "type": "HurtPlayer", "fields": )" +
+                                 fields + " } ] }";
         engine::Object* o = engine::instantiate(world(), gamekit::templateFrom(json, "Test/Thing"), at);
         return *o->get<game::HurtPlayer>();
     }
@@ -174,9 +174,9 @@ TEST_F(HarmTest, EverySecondStompRaisesTheMultiplierUpToEight) {
         const char* label; // "" for none
     };
     // Two counted stomps per step after the first; the label shows on each rise.
-    const std::vector<Step> chain = {{1, 0, ""},     {2, 2, "x 2"},  {3, 2, ""},     {4, 3, "x 3"}, {6, 4, "x 4"},
-                                     {8, 5, "x 5"},  {10, 6, "x 6"}, {12, 7, "x 7"}, {14, 8, "x 8"}, {15, 8, ""},
-                                     {16, 8, ""}};
+    const std::vector<Step> chain = {{1, 0, ""},     {2, 2, "x 2"}, {3, 2, ""},     {4, 3, "x 3"},
+                                     {6, 4, "x 4"},  {8, 5, "x 5"}, {10, 6, "x 6"}, {12, 7, "x 7"},
+                                     {14, 8, "x 8"}, {15, 8, ""},   {16, 8, ""}};
     int done = 0;
     for (const Step& s : chain) {
         SCOPED_TRACE(s.stomps);

@@ -90,7 +90,8 @@ TEST_F(ScoreTest, APickUpScoresOnTheHerosFirstTouchInTheFirstFourColours) {
         bool night;
         int wanted;
     };
-    for (const PickCase& c : std::vector<PickCase>{{"day", 50, false, 50}, {"night", 50, true, 50}, {"zero", 0, false, 0}}) {
+    for (const PickCase& c :
+         std::vector<PickCase>{{"day", 50, false, 50}, {"night", 50, true, 50}, {"zero", 0, false, 0}}) {
         SCOPED_TRACE(c.name);
         G::resetToDefaults();
         world().destroyAll();
@@ -101,7 +102,8 @@ TEST_F(ScoreTest, APickUpScoresOnTheHerosFirstTouchInTheFirstFourColours) {
             { "type": "BoxCollider", "fields": { "size": [1, 1], "isTrigger": true } },
             { "type": "ScoreScript", "fields": { "score": )" +
                                  std::to_string(c.score) + R"(, "hideScore": false } } ] })";
-        engine::Object* pick = engine::instantiate(world(), gamekit::templateFrom(json, "Test/Pick"), engine::Vec3{10, 0, 0});
+        engine::Object* pick =
+            engine::instantiate(world(), gamekit::templateFrom(json, "Test/Pick"), engine::Vec3{10, 0, 0});
         makeHero({.position = {0, 0, 0}});
         runFrames(1);
         // The draw asks for a colour among four: a scripted 4 comes back as the last allowed, 3.
