@@ -205,11 +205,49 @@ TEST_F(TrackObstaclesTest, TheTrolleyHitsEnemiesOnly) {
     const float before = health.currentHealth;
     engine::Object& notAnEnemy = make("Crate");
     notAnEnemy.add<game::EnemiesDamage>().currentHealth = 10;
-    hit.triggerBegin(*goblin.get<engine::BoxCollider>());
+    auto& goblinCollider = *goblin.get<engine::BoxCollider>();
+    hit.triggerBegin(goblinCollider);
     EXPECT_FLOAT_EQ(health.currentHealth, before - 30);
     auto& crate = notAnEnemy.add<engine::BoxCollider>();
     hit.triggerBegin(crate);
     EXPECT_FLOAT_EQ(notAnEnemy.get<game::EnemiesDamage>()->currentHealth, 10);
+}
+
+// The ridden trolley carries the hero's colliders as well as its own, and several of them meet one enemy:
+// that is one run-over, not one per collider.
+TEST_F(TrackObstaclesTest, AnEnemyIsHitOncePerTouchWhateverPartOfTheTrolleyMeetsIt) {
+    auto& hit = *trolley().get<game::TrolleyEnemiesExplode>();
+    engine::Object& goblin = named("MineGoblin");
+    auto& health = *goblin.get<game::EnemiesDamage>();
+    health.currentHealth = 100;
+    auto& goblinCollider = *goblin.get<engine::BoxCollider>();
+    struct Step {
+        bool begins;
+        float healthAfter;
+    };
+    // Three parts touch, two let go, one more touches, the last two let go, then a new touch.
+    for (Step s : {Step{true, 70}, Step{true, 70}, Step{true, 70}, Step{false, 70}, Step{false, 70}, Step{true, 70},
+                   Step{false, 70}, Step{false, 70}, Step{true, 40}}) {
+        if (s.begins)
+            hit.triggerBegin(goblinCollider);
+        else
+            hit.triggerEnd(goblinCollider);
+        EXPECT_FLOAT_EQ(health.currentHealth, s.healthAfter);
+    }
+}
+
+TEST_F(TrackObstaclesTest, TheArmourlessBodyTakesTheSeatOfTheRiddenTrolley) {
+    board();
+    engine::Object& armoured = world().findFirst<game::PlayerOneScript>()->object();
+    world().destroy(&armoured);
+    engine::Object* naked = engine::instantiate(world(), "Hero/PlayerOneNaked", armoured.position());
+    ASSERT_TRUE(naked);
+    runFrames(2);
+    EXPECT_EQ(naked->parent(), &trolley());
+    EXPECT_LT(naked->localPosition().length(), 1e-3f);
+    EXPECT_FALSE(naked->get<engine::Body>());
+    EXPECT_EQ(naked->get<engine::Collider>()->body(), trolley().get<engine::Body>());
+    G::playerOnTrolley = false;
 }
 
 } // namespace
