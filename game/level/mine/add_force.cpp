@@ -1,5 +1,6 @@
 #include "game/level/mine/add_force.hpp"
 
+#include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/body.hpp"
 

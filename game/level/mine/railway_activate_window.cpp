@@ -1,5 +1,6 @@
 #include "game/level/mine/railway_activate_window.hpp"
 
+#include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
 #include "game/level/mine/mine_roles.hpp"
