@@ -2,25 +2,26 @@
 // input script, easy mode from Map05, a fresh save folder. The hero boards the trolley, switches the
 // bridge on, rides through the crystals and the rocks, dies once in the pit under the broken rail,
 // respawns at the start with the ride rebuilt and rides again over the mended rail to the buffer.
-#include <filesystem>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "app/session/play_session.hpp"
 #include "engine/core/object.hpp"
+#include "engine/scene/world.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/level/mine/trolley.hpp"
+#include "tests/game/kit/segment_kit.hpp"
 
 namespace {
 
 using G = game::GlobalVarsInGame;
 
-constexpr int kSegmentFrames = 1500; // the Makefile's --frames
+const gamekit::Segment kSegment{
+    .scene = "Map05", .input = "map05_trolley.input", .frames = 1500, .name = "map05-trolley"};
 
 struct Ride {
     std::vector<app::TraceLine> trace;
@@ -33,36 +34,24 @@ struct Ride {
 
 Ride play() {
     Ride r;
-    G::resetToDefaults();
-    const auto folder = std::filesystem::temp_directory_path() / ("platformer-e2e-map05-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    app::SessionSettings s;
-    s.dataDir = PLATFORMER_DATA_DIR;
-    s.saveDir = folder;
-    s.scene = "Map05";
-    s.input = std::filesystem::path(PLATFORMER_DATA_DIR) / "demo" / "map05_trolley.input";
-    s.easy = true;
-    app::PlaySession session(s, [&r](const app::TraceLine& line) {
-        r.trace.push_back(line);
-        if (line.kind == "scene") r.scenes.push_back(line.text.substr(0, line.text.find(' ')));
-    });
-    std::string error;
-    if (!session.start(error)) {
-        ADD_FAILURE() << error;
-        return r;
-    }
-    for (int i = 0; i < kSegmentFrames; ++i)
-        session.frame();
-    engine::World& w = session.world();
-    if (auto hero = w.findFirst<game::PlayerOneScript>()) {
-        r.heroAtEnd = hero->object().position().xy();
-        auto trolley = w.findFirst<game::Trolley>();
-        r.heroInTrolleyAtEnd = trolley && hero->object().parent() == &trolley->object();
-    }
-    r.ridingAtEnd = G::playerOnTrolley;
-    if (engine::Object* goblin = w.findByName("MineGoblin"))
-        if (auto* health = goblin->get<game::EnemiesDamage>()) r.goblinHealthAtEnd = health->currentHealth;
-    std::filesystem::remove_all(folder);
+    gamekit::SegmentRun run =
+        gamekit::playSegment(kSegment, [&r](app::PlaySession& session, const gamekit::SegmentRun&) {
+            // The session ends with the play: the end state is taken as it goes.
+            engine::World& w = session.world();
+            if (auto hero = w.findFirst<game::PlayerOneScript>()) {
+                r.heroAtEnd = hero->object().position().xy();
+                auto trolley = w.findFirst<game::Trolley>();
+                r.heroInTrolleyAtEnd = trolley && hero->object().parent() == &trolley->object();
+            }
+            r.ridingAtEnd = G::playerOnTrolley;
+            if (engine::Object* goblin = w.findByName("MineGoblin"))
+                if (auto* health = goblin->get<game::EnemiesDamage>()) r.goblinHealthAtEnd = health->currentHealth;
+        });
+    EXPECT_TRUE(run.started);
+    r.trace = std::move(run.trace);
+    for (const app::TraceLine& l : r.trace)
+        if (l.kind == "scene") r.scenes.push_back(l.text.substr(0, l.text.find(' ')));
+    gamekit::removeSegmentSaves(kSegment);
     G::resetToDefaults();
     return r;
 }

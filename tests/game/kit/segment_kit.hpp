@@ -15,11 +15,11 @@
 namespace gamekit {
 
 struct Segment {
-    std::string scene;      // the first scene
-    std::string input;      // the script's file name in data/demo/; empty for none
-    int frames = 0;         // the Makefile's --frames for the segment
-    bool easy = true;       // --easy
-    std::string name;       // names the save folder, which is fresh for each play
+    std::string scene; // the first scene
+    std::string input; // the script's file name in data/demo/; empty for none
+    int frames = 0;    // the Makefile's --frames for the segment
+    bool easy = true;  // --easy
+    std::string name;  // names the save folder, which is fresh for each play
     std::optional<uint64_t> seed = std::nullopt;
 };
 
@@ -44,8 +44,8 @@ struct SegmentRun {
 std::filesystem::path segmentSaveFolder(const Segment& segment);
 
 // Plays the segment from the game-wide state at its defaults. `eachFrame` runs after every frame with the
-// trace so far (to look at the world or act on it); the save folder is left for the caller to read and is removed by the next
-// play or by `removeSegmentSaves`. The session ends with the call: read the world in `eachFrame`.
+// trace so far (to look at the world or act on it); the save folder is left for the caller to read and is removed by
+// the next play or by `removeSegmentSaves`. The session ends with the call: read the world in `eachFrame`.
 using EachFrame = std::function<void(app::PlaySession&, const SegmentRun& sofar)>;
 SegmentRun playSegment(const Segment& segment, const EachFrame& eachFrame = {});
 void removeSegmentSaves(const Segment& segment);
