@@ -39,6 +39,13 @@ TEST_F(WaypointTrolleyTest, SceneDataReachesTheComponents) {
     EXPECT_TRUE(grabber->playerMask);
     EXPECT_EQ(grabber->fakeMove.get(), move);
     EXPECT_EQ(grabber->platformRigidbody.get(), platform().get<engine::Body>());
+    // The second one backs away when its rider holds back.
+    auto* back = world().findByName("WaypointTrolleyBack")->get<game::FakeMove>();
+    EXPECT_EQ(back->waypoints.size(), 4u);
+    EXPECT_FLOAT_EQ(back->baseSpeed, 2);
+    EXPECT_FLOAT_EQ(back->maxAdditionalForce, 3);
+    EXPECT_EQ(back->object().findInChildren<game::FakeTrolleyGrabber>()->playerMask.get(),
+              world().findByName("WaypointTrolleyBack")->findChild("PlayerMask"));
 }
 
 TEST_F(WaypointTrolleyTest, TheHeroTouchingTheGrabberBoardsIt) {
