@@ -59,6 +59,9 @@ demo: deps
 	rm -rf build-release/demo-save-map08
 	./build-release/platformer --data-dir data --scene Map08 --easy --input data/demo/map08_wall.input \
 		--save-dir build-release/demo-save-map08 --frames 1800
+	rm -rf build-release/demo-save-map05
+	./build-release/platformer --data-dir data --scene Map05 --easy --input data/demo/map05_trolley.input \
+		--save-dir build-release/demo-save-map05 --frames 1500
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -115,6 +115,20 @@
 #include "game/level/hazards/mine.hpp"
 #include "game/level/hazards/stop_giant_rock.hpp"
 #include "game/level/hazards/tentacle.hpp"
+#include "game/level/mine/add_force.hpp"
+#include "game/level/mine/break_rail_way.hpp"
+#include "game/level/mine/corner_dragger.hpp"
+#include "game/level/mine/crystal_crash.hpp"
+#include "game/level/mine/fake_move.hpp"
+#include "game/level/mine/fake_trolley_grabber.hpp"
+#include "game/level/mine/railway.hpp"
+#include "game/level/mine/railway_activate_window.hpp"
+#include "game/level/mine/railway_controller.hpp"
+#include "game/level/mine/rock_explode.hpp"
+#include "game/level/mine/trolley.hpp"
+#include "game/level/mine/trolley_audio.hpp"
+#include "game/level/mine/trolley_detector.hpp"
+#include "game/level/mine/trolley_enemies_explode.hpp"
 #include "game/level/mine/trolley_grabber.hpp"
 #include "game/level/pickups/armour_collected.hpp"
 #include "game/level/pickups/coin.hpp"
@@ -233,7 +247,6 @@ void registerComponents() {
     engine::registerComponent<ScoreScript>("ScoreScript");
     engine::registerComponent<PlayerArrow>("PlayerArrow");
     engine::registerComponent<RotateEffectorPlat>("RotateEffectorPlat");
-    engine::registerComponent<TrolleyGrabber>("TrolleyGrabber");
     engine::registerComponent<Respawn>("Respawn");
     engine::registerComponent<CheckPoint>("CheckPoint");
     engine::registerComponent<EphemeralCheckPoint>("EphemeralCheckPoint");
@@ -270,6 +283,21 @@ void registerComponents() {
     engine::registerComponent<Explosionkiller>("Explosionkiller");
     engine::registerComponent<Mine>("Mine");
     engine::registerComponent<Tentacle>("Tentacle");
+    engine::registerComponent<AddForce>("AddForce");
+    engine::registerComponent<BreakRailWay>("BreakRailWay");
+    engine::registerComponent<CornerDragger>("CornerDragger");
+    engine::registerComponent<CrystalCrash>("CrystalCrash");
+    engine::registerComponent<FakeMove>("FakeMove");
+    engine::registerComponent<FakeTrolleyGrabber>("FakeTrolleyGrabber");
+    engine::registerComponent<Railway>("Railway");
+    engine::registerComponent<RailwayActivateWindow>("RailwayActivateWindow");
+    engine::registerComponent<RailwayController>("RailwayController");
+    engine::registerComponent<RockExplode>("RockExplode");
+    engine::registerComponent<Trolley>("Trolley");
+    engine::registerComponent<TrolleyAudio>("TrolleyAudio");
+    engine::registerComponent<TrolleyDetector>("TrolleyDetector");
+    engine::registerComponent<TrolleyEnemiesExplode>("TrolleyEnemiesExplode");
+    engine::registerComponent<TrolleyGrabber>("TrolleyGrabber");
     engine::registerComponent<BackgroundScaler>("BackgroundScaler");
     engine::registerComponent<FallingBGRocksSpawner>("FallingBGRocksSpawner");
     engine::registerComponent<GrabTovrekToFinishBeamMap07>("GrabTovrekToFinishBeamMap07");

@@ -83,6 +83,8 @@ void PlayerOneScript::collisionStay(const engine::Collision& col) {
 }
 
 void PlayerOneScript::carryOrRelease(engine::Object& other) {
+    // The ridden trolley holds the body; no ground lets go of it in the step of the boarding.
+    if (G::playerOnTrolley) return;
     PlayersController& pc = *playersController;
     if (isCarrier(other) && IsPlayerStandingOnPlatform() && !pc.isJumping) {
         if (other.get<RotateEffectorPlat>()) {

@@ -318,6 +318,12 @@ public:
     void ShowHideWeaponOnGrabClimbSwim();
     void CheckCurrentWeapon();
 
+    // --- Trolley riding (players_controller_trolley.cpp) ---
+    // Takes the ridden trolley's body; the rails report its ground contact.
+    void GetTrolleyVars();
+    void LandingOnTrolley();
+    void TouchesGroundOnTrolley(bool _isGrounded);
+
     // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
     // Ledge, ladder and rope.
     void XtraMoves() {}
@@ -332,12 +338,10 @@ public:
     void AnimPushNGrab() {}
     void StopMovingPushNGrab(const engine::ActionEvent&) {}
     // Swimming, glider and trolley.
-    void GetTrolleyVars() {}
     void CheckWater() {}
     void CheckHangGlider() {}
     void UpdateCooldownGlider() {}
     void ApplyMovementSwimming() {}
-    void LandingOnTrolley() {}
     void JumpHangglider() {}
     void AdjustGravityAtPeak() {}
     void PreparePlayerToSwim() {}

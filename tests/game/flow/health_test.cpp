@@ -506,8 +506,6 @@ TEST_F(HealthTest, ARespawnRebuildsTheTrolleyAndItsRocks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         G::playerOnTrolley = c.riding;
-        manager->startingTrolleyPos = {20, 1};
-        manager->startingRocksPos = {30, 4};
         manager->newTrolley = c.sceneHasRide ? gamekit::templateFrom(R"({ "name": "Trolley", "components": [
             { "type": "TrolleyGrabber" } ] })",
                                                                      "Test/Trolley")
@@ -520,6 +518,9 @@ TEST_F(HealthTest, ARespawnRebuildsTheTrolleyAndItsRocks) {
         engine::Ref<engine::Object> oldRocks = &make("OldRocks");
         oldRocks->add<game::RockExplode>();
         bodykit::Hero h = heroWithHealth(3);
+        // Set after the old trolley and rocks began: each records its own place when it starts.
+        manager->startingTrolleyPos = {20, 1};
+        manager->startingRocksPos = {30, 4};
 
         manager->Respawning(h.object);
         EXPECT_FALSE(G::playerOnTrolley);

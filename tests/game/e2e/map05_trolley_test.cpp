@@ -1,0 +1,118 @@
+// The trolley segment of `make demo`, played as the Makefile plays it: the shipped data, the shipped
+// input script, easy mode from Map05, a fresh save folder. The hero boards the trolley, switches the
+// bridge on, rides through the crystals and the rocks, dies once in the pit under the broken rail,
+// respawns at the start with the ride rebuilt and rides again over the mended rail to the buffer.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/object.hpp"
+#include "engine/scene/world.hpp"
+#include "game/enemies/damage/enemies_damage.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/body/player_one_script.hpp"
+#include "game/level/mine/trolley.hpp"
+#include "tests/game/kit/segment_kit.hpp"
+
+namespace {
+
+using G = game::GlobalVarsInGame;
+
+const gamekit::Segment kSegment{
+    .scene = "Map05", .input = "map05_trolley.input", .frames = 1500, .name = "map05-trolley"};
+
+struct Ride {
+    std::vector<app::TraceLine> trace;
+    std::vector<std::string> scenes;
+    engine::Vec2 heroAtEnd;
+    bool ridingAtEnd = false;
+    bool heroInTrolleyAtEnd = false;
+    float goblinHealthAtEnd = 0;
+};
+
+Ride play() {
+    Ride r;
+    gamekit::SegmentRun run =
+        gamekit::playSegment(kSegment, [&r](app::PlaySession& session, const gamekit::SegmentRun&) {
+            // The session ends with the play: the end state is taken as it goes.
+            engine::World& w = session.world();
+            if (auto hero = w.findFirst<game::PlayerOneScript>()) {
+                r.heroAtEnd = hero->object().position().xy();
+                auto trolley = w.findFirst<game::Trolley>();
+                r.heroInTrolleyAtEnd = trolley && hero->object().parent() == &trolley->object();
+            }
+            r.ridingAtEnd = G::playerOnTrolley;
+            if (engine::Object* goblin = w.findByName("MineGoblin"))
+                if (auto* health = goblin->get<game::EnemiesDamage>()) r.goblinHealthAtEnd = health->currentHealth;
+        });
+    EXPECT_TRUE(run.started);
+    r.trace = std::move(run.trace);
+    for (const app::TraceLine& l : r.trace)
+        if (l.kind == "scene") r.scenes.push_back(l.text.substr(0, l.text.find(' ')));
+    gamekit::removeSegmentSaves(kSegment);
+    G::resetToDefaults();
+    return r;
+}
+
+std::vector<uint64_t> frames(const Ride& r, const std::string& kind, const std::string& text) {
+    std::vector<uint64_t> out;
+    for (const app::TraceLine& l : r.trace)
+        if (l.kind == kind && l.text.rfind(text, 0) == 0) out.push_back(l.frame);
+    return out;
+}
+
+std::vector<std::string> problems(const Ride& r) {
+    std::vector<std::string> out;
+    for (const app::TraceLine& l : r.trace)
+        if (l.kind == "error" || l.kind == "warning") out.push_back(l.text);
+    return out;
+}
+
+TEST(Map05Trolley, RidesDiesOnTheBrokenRailRespawnsAndRidesToTheEnd) {
+    const Ride run = play();
+    ASSERT_FALSE(run.scenes.empty());
+    EXPECT_EQ(run.scenes.front(), "Map05");
+    EXPECT_TRUE(problems(run).empty()) << problems(run).front();
+
+    const auto breaks = frames(run, "log", "The rail 'RailBreak' breaks");
+    const auto boards = frames(run, "log", "The hero boards the trolley");
+    const auto switches = frames(run, "log", "The rail 'RailBranch' is switched on");
+    const auto blue = frames(run, "log", "The crystal 'CrystalBlue' shatters");
+    const auto red = frames(run, "log", "The crystal 'CrystalRed' shatters");
+    const auto rocks = frames(run, "log", "The rocks on the line burst");
+    const auto deaths = frames(run, "hero", "dies");
+    const auto respawns = frames(run, "hero", "respawns at (0.0, 0.4), at the map start");
+    const auto mended = frames(run, "log", "The rail 'RailBreak' is whole again");
+    ASSERT_EQ(breaks.size(), 1u);
+    ASSERT_EQ(boards.size(), 2u);
+    ASSERT_EQ(switches.size(), 2u) << "the bridge is switched off again while the hero is dead";
+    ASSERT_EQ(blue.size(), 2u) << "the permanent crystal is back for the second ride";
+    ASSERT_EQ(red.size(), 1u) << "the other one is gone for good";
+    ASSERT_EQ(rocks.size(), 2u) << "the rocks are rebuilt with the trolley";
+    ASSERT_EQ(deaths.size(), 1u);
+    ASSERT_EQ(respawns.size(), 1u);
+    ASSERT_EQ(mended.size(), 1u);
+
+    // The rock breaks the rail before the first ride; the first ride switches, shatters, bursts, then falls.
+    EXPECT_LT(breaks[0], boards[0]);
+    EXPECT_LT(boards[0], switches[0]);
+    EXPECT_LT(switches[0], blue[0]);
+    EXPECT_LT(blue[0], red[0]);
+    EXPECT_LT(red[0], rocks[0]);
+    EXPECT_LT(rocks[0], deaths[0]);
+    // The respawn rebuilds the ride and mends the rail; the second ride goes the whole way.
+    EXPECT_GT(respawns[0], deaths[0]);
+    EXPECT_GE(mended[0], respawns[0]);
+    EXPECT_GT(boards[1], respawns[0]);
+    EXPECT_GT(switches[1], boards[1]);
+    EXPECT_GT(blue[1], switches[1]);
+    EXPECT_GT(rocks[1], blue[1]);
+    EXPECT_TRUE(run.ridingAtEnd);
+    EXPECT_TRUE(run.heroInTrolleyAtEnd);
+    EXPECT_GT(run.heroAtEnd.x, 66.0f) << "on the braking rail before the buffer";
+    EXPECT_FLOAT_EQ(run.goblinHealthAtEnd, 0) << "run over once, on the second ride";
+}
+
+} // namespace
