@@ -29,7 +29,8 @@ struct Ride {
     engine::Vec2 heroAtEnd;
     bool ridingAtEnd = false;
     bool heroInTrolleyAtEnd = false;
-    float goblinHealthAtEnd = 0;
+    bool goblinGoneAtEnd = false;
+    int killsAtEnd = 0;
 };
 
 Ride play() {
@@ -44,8 +45,8 @@ Ride play() {
                 r.heroInTrolleyAtEnd = trolley && hero->object().parent() == &trolley->object();
             }
             r.ridingAtEnd = G::playerOnTrolley;
-            if (engine::Object* goblin = w.findByName("MineGoblin"))
-                if (auto* health = goblin->get<game::EnemiesDamage>()) r.goblinHealthAtEnd = health->currentHealth;
+            r.goblinGoneAtEnd = w.findByName("MineGoblin") == nullptr;
+            r.killsAtEnd = G::killedEnemiesLvl;
         });
     EXPECT_TRUE(run.started);
     r.trace = std::move(run.trace);
@@ -112,7 +113,8 @@ TEST(Map05Trolley, RidesDiesOnTheBrokenRailRespawnsAndRidesToTheEnd) {
     EXPECT_TRUE(run.ridingAtEnd);
     EXPECT_TRUE(run.heroInTrolleyAtEnd);
     EXPECT_GT(run.heroAtEnd.x, 66.0f) << "on the braking rail before the buffer";
-    EXPECT_FLOAT_EQ(run.goblinHealthAtEnd, 0) << "run over once, on the second ride";
+    EXPECT_TRUE(run.goblinGoneAtEnd) << "run over on the second ride: blown apart";
+    EXPECT_EQ(run.killsAtEnd, 1);
 }
 
 } // namespace

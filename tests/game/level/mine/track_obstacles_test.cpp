@@ -225,9 +225,11 @@ TEST_F(TrackObstaclesTest, AnEnemyIsHitOncePerTouchWhateverPartOfTheTrolleyMeets
         bool begins;
         float healthAfter;
     };
-    // Three parts touch, two let go, one more touches, the last two let go, then a new touch.
+    // Three parts touch, two let go, one more touches, the last two let go, then a new touch once the
+    // enemy's hit cool-down is over.
     for (Step s : {Step{true, 70}, Step{true, 70}, Step{true, 70}, Step{false, 70}, Step{false, 70}, Step{true, 70},
                    Step{false, 70}, Step{false, 70}, Step{true, 40}}) {
+        if (s.begins && s.healthAfter == 40) runSeconds(0.6);
         if (s.begins)
             hit.triggerBegin(goblinCollider);
         else
