@@ -53,8 +53,8 @@ void PlayerOneScript::AttackingBowShot(bool /*facingRight*/) {
 void PlayerOneScript::ThrowByArrow(const engine::TemplateRef& _objectToThrow) {
     const engine::Vec3 at = object().position();
     const float sx = object().localScale().x;
-    engine::Object* shot =
-        engine::instantiate(world(), _objectToThrow, engine::Vec3{at.x - adjustX * sx, at.y - adjustY, 0}, engine::Quat{});
+    engine::Object* shot = engine::instantiate(world(), _objectToThrow,
+                                               engine::Vec3{at.x - adjustX * sx, at.y - adjustY, 0}, engine::Quat{});
     if (!shot) {
         engine::log::error("PlayerOneScript: the shot's template could not be created");
         return;
@@ -71,8 +71,8 @@ void PlayerOneScript::ThrowHammer() {
     if (wPController) wPController->HideHammerOnThrow();
     const engine::Vec3 at = object().position();
     const float sx = object().localScale().x;
-    engine::Object* hammer =
-        engine::instantiate(world(), HammerToThrow, engine::Vec3{at.x - adjustX * sx, at.y - adjustY, 0}, engine::Quat{});
+    engine::Object* hammer = engine::instantiate(world(), HammerToThrow,
+                                                 engine::Vec3{at.x - adjustX * sx, at.y - adjustY, 0}, engine::Quat{});
     if (hammer) {
         const float angle = engine::Random::global().real(kHammerAngleMin, kHammerAngleMax) * engine::mathf::deg2rad;
         const float speed = launchForce - kHammerSlower;

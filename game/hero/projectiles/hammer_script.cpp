@@ -2,9 +2,9 @@
 
 #include "engine/app/application.hpp"
 #include "engine/audio/sound_source.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/project.hpp"
 #include "engine/data/asset_field.hpp"
-#include "engine/core/object.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -41,8 +41,8 @@ void HammerScript::begin() {
         if (G::acumulatedHammers > ProjectileCaps::kMaxHammers) gM->DeleteFirstHammer();
     }
     // Both of the hammer's colliders, the handle and the head.
-    ProjectileTargets::IgnoreBetween(ProjectileTargets::HeroColliders(world()), ProjectileTargets::CollidersOf(object()),
-                                     true);
+    ProjectileTargets::IgnoreBetween(ProjectileTargets::HeroColliders(world()),
+                                     ProjectileTargets::CollidersOf(object()), true);
 }
 
 void HammerScript::frame() {

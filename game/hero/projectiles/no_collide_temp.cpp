@@ -9,7 +9,8 @@
 namespace game {
 
 void NoCollideTemp::describe(engine::TypeBuilder<NoCollideTemp>& t) {
-    t.method("ThrowedBomb", &NoCollideTemp::ThrowedBomb).method("ActivateColliderAgain", &NoCollideTemp::ActivateColliderAgain);
+    t.method("ThrowedBomb", &NoCollideTemp::ThrowedBomb)
+        .method("ActivateColliderAgain", &NoCollideTemp::ActivateColliderAgain);
 }
 
 void NoCollideTemp::begin() {

@@ -100,8 +100,8 @@ bool PlayerPlunger::harmNear(bool& anythingNear) const {
     anythingNear = false;
     if (!hitD) return false;
     std::array<engine::Collider*, 16> found{};
-    const int n = engine::physics().circleInto(hitD->position().xy(), detectionRange,
-                                               engine::QueryFilter::of(allMasks), found);
+    const int n =
+        engine::physics().circleInto(hitD->position().xy(), detectionRange, engine::QueryFilter::of(allMasks), found);
     bool harm = false;
     for (int i = 0; i < n; ++i) {
         const engine::Object& o = found[static_cast<size_t>(i)]->object();

@@ -68,9 +68,8 @@ TEST_F(Projectiles, ArrowWorksTriggersOnlyWhenFastButKnocksShieldsOffAtAnySpeed)
         bool works;
     };
     const std::vector<Case> cases = {
-        {"Lever", 10, true},       {"Lever", 0.3f, false},        {"CheckPoint", 10, true},
-        {"CheckPoint", 0.3f, false}, {"HintBoard", 10, true},     {"HintBoard", 0.3f, false},
-        {"SkeletonHead", 10, true}, {"SkeletonHead", 0.3f, true},
+        {"Lever", 10, true},     {"Lever", 0.3f, false},     {"CheckPoint", 10, true},   {"CheckPoint", 0.3f, false},
+        {"HintBoard", 10, true}, {"HintBoard", 0.3f, false}, {"SkeletonHead", 10, true}, {"SkeletonHead", 0.3f, true},
     };
     float x = 0;
     for (const Case& c : cases) {
