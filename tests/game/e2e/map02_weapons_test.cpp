@@ -1,0 +1,148 @@
+// The Map02 weapons segment, as `make demo` runs it: the shipped data, the segment's input script from
+// Map02 in easy mode. The hero sets the statue down, dies on the spike above it and comes back at it,
+// shoots the lever behind the crate with an arrow, and throws the hammer onto the crate.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/session/play_session.hpp"
+#include "engine/core/object.hpp"
+#include "engine/scene/world.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
+#include "game/level/switches/lever.hpp"
+
+namespace {
+
+using G = game::GlobalVarsInGame;
+
+constexpr int kFrames = 1300;
+
+struct WeaponsRecord {
+    std::vector<app::TraceLine> trace;
+    bool leverOn = false;
+    int arrowsLeft = -1;
+    int statuesLeft = -1;
+};
+
+std::filesystem::path saveFolder() {
+    return std::filesystem::temp_directory_path() / ("platformer-e2e-map02-weapons-" + std::to_string(::getpid()));
+}
+
+WeaponsRecord play() {
+    WeaponsRecord r;
+    G::resetToDefaults();
+    std::filesystem::remove_all(saveFolder());
+    app::SessionSettings s;
+    s.dataDir = PLATFORMER_DATA_DIR;
+    s.saveDir = saveFolder();
+    s.scene = "Map02";
+    s.input = std::filesystem::path(PLATFORMER_DATA_DIR) / "demo" / "map02_weapons.input";
+    s.easy = true;
+    app::PlaySession session(s, [&r](const app::TraceLine& line) { r.trace.push_back(line); });
+    std::string error;
+    if (!session.start(error)) {
+        ADD_FAILURE() << error;
+        return r;
+    }
+    for (int i = 0; i < kFrames; ++i)
+        session.frame();
+    if (engine::Object* o = session.world().findByName("ArrowLever"))
+        if (auto* lever = o->get<game::Lever>()) r.leverOn = !lever->leverIsOff;
+    r.arrowsLeft = G::arrowsCount;
+    r.statuesLeft = G::epStatueCount;
+    std::filesystem::remove_all(saveFolder());
+    return r;
+}
+
+class Map02Weapons : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { run_ = new WeaponsRecord(play()); }
+    static void TearDownTestSuite() {
+        delete run_;
+        run_ = nullptr;
+        G::resetToDefaults();
+    }
+    static const WeaponsRecord& run() { return *run_; }
+    // The first trace line of that kind starting with `prefix`.
+    static const app::TraceLine* first(const std::string& kind, const std::string& prefix) {
+        for (const app::TraceLine& l : run().trace)
+            if (l.kind == kind && l.text.rfind(prefix, 0) == 0) return &l;
+        return nullptr;
+    }
+    static int count(const std::string& kind, const std::string& prefix) {
+        int n = 0;
+        for (const app::TraceLine& l : run().trace)
+            if (l.kind == kind && l.text.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    // The number after `key` in a text such as "(21.3, 0.7)".
+    static float coordinate(const std::string& text, size_t index) {
+        const size_t open = text.rfind('(');
+        const size_t comma = text.find(',', open);
+        return std::stof(index == 0 ? text.substr(open + 1) : text.substr(comma + 1));
+    }
+    static WeaponsRecord* run_;
+};
+
+WeaponsRecord* Map02Weapons::run_ = nullptr;
+
+TEST_F(Map02Weapons, TheMomentsComeInTheScriptedOrder) {
+    const std::vector<std::pair<std::string, std::string>> moments = {
+        {"weapon", "sets the statue down at "},
+        {"hero", "is hurt at "},
+        {"hero", "respawns at "},
+        {"weapon", "shoots an arrow (2 left)"},
+        {"lever", "lever 'ArrowLever' pulled on"},
+        {"weapon", "throws the hammer"},
+        {"weapon", "the hammer comes down at "},
+    };
+    uint64_t last = 0;
+    for (const auto& [kind, text] : moments) {
+        SCOPED_TRACE(kind + ": " + text);
+        const app::TraceLine* l = nullptr;
+        for (const app::TraceLine& t : run().trace)
+            if (t.frame >= last && t.kind == kind && t.text.rfind(text, 0) == 0) {
+                l = &t;
+                break;
+            }
+        ASSERT_NE(l, nullptr);
+        last = l->frame;
+    }
+}
+
+TEST_F(Map02Weapons, TheDeathAboveTheStatueLeadsBackToItWithoutCostingALife) {
+    const app::TraceLine* placed = first("weapon", "sets the statue down at ");
+    const app::TraceLine* back = first("hero", "respawns at ");
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back->text.find("at the statue"), std::string::npos) << back->text;
+    EXPECT_NEAR(coordinate(back->text, 0), coordinate(placed->text, 0), 0.11f);
+    EXPECT_EQ(count("hero", "lives "), 0) << "a statue death costs no life";
+    EXPECT_EQ(run().statuesLeft, 0);
+}
+
+TEST_F(Map02Weapons, OnlyTheArrowPullsTheLeverAndTheHammerComesDownOnTheCrate) {
+    EXPECT_TRUE(run().leverOn);
+    EXPECT_EQ(count("lever", "lever 'ArrowLever' pulled"), 1) << "the hammer leaves the lever alone";
+    EXPECT_EQ(run().arrowsLeft, 2);
+    const app::TraceLine* down = first("weapon", "the hammer comes down at ");
+    ASSERT_NE(down, nullptr);
+    // The crate spans x 20.8 to 21.6, its top at 0.5.
+    const float x = coordinate(down->text, 0);
+    EXPECT_GE(x, 20.7f);
+    EXPECT_LE(x, 21.7f);
+    EXPECT_LT(coordinate(down->text, 1), 1.2f);
+}
+
+TEST_F(Map02Weapons, TheSegmentLogsNoErrorOrWarning) {
+    for (const app::TraceLine& l : run().trace) {
+        EXPECT_NE(l.kind, "error") << l.frame << ": " << l.text;
+        EXPECT_NE(l.kind, "warning") << l.frame << ": " << l.text;
+    }
+}
+
+} // namespace
