@@ -1,85 +1,64 @@
 // The Map02 weapons segment, as `make demo` runs it: the shipped data, the segment's input script from
 // Map02 in easy mode. The hero sets the statue down, dies on the spike above it and comes back at it,
 // shoots the lever behind the crate with an arrow, and throws the hammer onto the crate.
-#include <filesystem>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/session/play_session.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/level/switches/lever.hpp"
+#include "tests/game/kit/segment_kit.hpp"
 
 namespace {
 
 using G = game::GlobalVarsInGame;
 
-constexpr int kFrames = 1300;
+const gamekit::Segment kSegment{.scene = "Map02", .input = "map02_weapons.input", .frames = 1300, .name = "weapons"};
 
 struct WeaponsRecord {
-    std::vector<app::TraceLine> trace;
+    gamekit::SegmentRun run;
     bool leverOn = false;
     int arrowsLeft = -1;
     int statuesLeft = -1;
 };
 
-std::filesystem::path saveFolder() {
-    return std::filesystem::temp_directory_path() / ("platformer-e2e-map02-weapons-" + std::to_string(::getpid()));
-}
-
-WeaponsRecord play() {
-    WeaponsRecord r;
-    G::resetToDefaults();
-    std::filesystem::remove_all(saveFolder());
-    app::SessionSettings s;
-    s.dataDir = PLATFORMER_DATA_DIR;
-    s.saveDir = saveFolder();
-    s.scene = "Map02";
-    s.input = std::filesystem::path(PLATFORMER_DATA_DIR) / "demo" / "map02_weapons.input";
-    s.easy = true;
-    app::PlaySession session(s, [&r](const app::TraceLine& line) { r.trace.push_back(line); });
-    std::string error;
-    if (!session.start(error)) {
-        ADD_FAILURE() << error;
-        return r;
-    }
-    for (int i = 0; i < kFrames; ++i)
-        session.frame();
-    if (engine::Object* o = session.world().findByName("ArrowLever"))
-        if (auto* lever = o->get<game::Lever>()) r.leverOn = !lever->leverIsOff;
-    r.arrowsLeft = G::arrowsCount;
-    r.statuesLeft = G::epStatueCount;
-    std::filesystem::remove_all(saveFolder());
-    return r;
-}
-
 class Map02Weapons : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { run_ = new WeaponsRecord(play()); }
+    static void SetUpTestSuite() {
+        run_ = new WeaponsRecord();
+        run_->run = gamekit::playSegment(kSegment, [](app::PlaySession& play, const gamekit::SegmentRun&) {
+            // Kept every frame: what the last frame left is what the segment ends with.
+            if (engine::Object* o = play.world().findByName("ArrowLever"))
+                if (auto* lever = o->get<game::Lever>()) run_->leverOn = !lever->leverIsOff;
+            run_->arrowsLeft = G::arrowsCount;
+            run_->statuesLeft = G::epStatueCount;
+        });
+    }
     static void TearDownTestSuite() {
         delete run_;
         run_ = nullptr;
         G::resetToDefaults();
+        gamekit::removeSegmentSaves(kSegment);
     }
     static const WeaponsRecord& run() { return *run_; }
     // The first trace line of that kind starting with `prefix`.
     static const app::TraceLine* first(const std::string& kind, const std::string& prefix) {
-        for (const app::TraceLine& l : run().trace)
+        for (const app::TraceLine& l : run().run.trace)
             if (l.kind == kind && l.text.rfind(prefix, 0) == 0) return &l;
         return nullptr;
     }
     static int count(const std::string& kind, const std::string& prefix) {
         int n = 0;
-        for (const app::TraceLine& l : run().trace)
+        for (const app::TraceLine& l : run().run.trace)
             if (l.kind == kind && l.text.rfind(prefix, 0) == 0) ++n;
         return n;
     }
-    // The number after `key` in a text such as "(21.3, 0.7)".
+    // The first or second number of the last "(x, y)" in a text.
     static float coordinate(const std::string& text, size_t index) {
         const size_t open = text.rfind('(');
         const size_t comma = text.find(',', open);
@@ -104,7 +83,7 @@ TEST_F(Map02Weapons, TheMomentsComeInTheScriptedOrder) {
     for (const auto& [kind, text] : moments) {
         SCOPED_TRACE(kind + ": " + text);
         const app::TraceLine* l = nullptr;
-        for (const app::TraceLine& t : run().trace)
+        for (const app::TraceLine& t : run().run.trace)
             if (t.frame >= last && t.kind == kind && t.text.rfind(text, 0) == 0) {
                 l = &t;
                 break;
@@ -139,10 +118,8 @@ TEST_F(Map02Weapons, OnlyTheArrowPullsTheLeverAndTheHammerComesDownOnTheCrate) {
 }
 
 TEST_F(Map02Weapons, TheSegmentLogsNoErrorOrWarning) {
-    for (const app::TraceLine& l : run().trace) {
-        EXPECT_NE(l.kind, "error") << l.frame << ": " << l.text;
-        EXPECT_NE(l.kind, "warning") << l.frame << ": " << l.text;
-    }
+    for (const app::TraceLine& l : run().run.problems())
+        ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
 }
 
 } // namespace
