@@ -16,6 +16,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/components.hpp"
@@ -28,6 +29,7 @@
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/hero/projectiles/hammer_script.hpp"
+#include "game/hero/projectiles/player_plunger.hpp"
 #include "game/level/switches/lever.hpp"
 #include "game/text/localisation/translate.hpp"
 
@@ -178,6 +180,7 @@ private:
             levers_.push_back({l, l->leverIsOff});
         statue_ = {};
         hammer_ = {};
+        onPlunger_ = false;
         arrows_ = G::arrowsCount;
         plungers_ = G::plungerCount;
         hammers_ = G::acumulatedHammers;
@@ -345,6 +348,18 @@ private:
             hammerSpent_ = true;
             emit("weapon", "the hammer comes down at " + xy(hammer_->object().position()));
         }
+        if (body_ && !onPlunger_) {
+            const engine::Vec3 at = body_->object().position();
+            for (game::PlayerPlunger* p : w.findAll<game::PlayerPlunger>()) {
+                const engine::Vec3 d = at - p->object().position();
+                // Standing on it: the feet 0.4 below the body's origin rest on its top.
+                if (p->isPlugged && std::fabs(d.x) < 0.5f && d.y > 0.3f && d.y < 0.7f &&
+                    std::fabs(body_->rB ? body_->rB->velocity().y : 0) < 0.01f) {
+                    onPlunger_ = true;
+                    emit("hero", "stands on the plunger at " + xy(p->object().position()));
+                }
+            }
+        }
         engine::Ref<game::EphemeralCheckPoint> statue = w.findFirst<game::EphemeralCheckPoint>();
         if (statue && statue != statue_) emit("weapon", "sets the statue down at " + xy(statue->object().position()));
         if (statue) statue_ = statue;
@@ -453,6 +468,7 @@ private:
     engine::Ref<game::EphemeralCheckPoint> statue_;
     engine::Ref<game::HammerScript> hammer_;
     bool hammerSpent_ = false;
+    bool onPlunger_ = false;
     int arrows_ = 0;
     int plungers_ = 0;
     int hammers_ = 0;

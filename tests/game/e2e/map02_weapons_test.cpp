@@ -1,6 +1,7 @@
 // The Map02 weapons segment, as `make demo` runs it: the shipped data, the segment's input script from
 // Map02 in easy mode. The hero sets the statue down, dies on the spike above it and comes back at it,
-// shoots the lever behind the crate with an arrow, and throws the hammer onto the crate.
+// shoots the lever behind the crate with an arrow, throws the hammer onto the crate, and from the crate
+// shoots a plunger into the hanging wall and climbs onto it.
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 
 using G = game::GlobalVarsInGame;
 
-const gamekit::Segment kSegment{.scene = "Map02", .input = "map02_weapons.input", .frames = 1300, .name = "weapons"};
+const gamekit::Segment kSegment{.scene = "Map02", .input = "map02_weapons.input", .frames = 1520, .name = "weapons"};
 
 struct WeaponsRecord {
     gamekit::SegmentRun run;
@@ -78,6 +79,8 @@ TEST_F(Map02Weapons, TheMomentsComeInTheScriptedOrder) {
         {"lever", "lever 'ArrowLever' pulled on"},
         {"weapon", "throws the hammer"},
         {"weapon", "the hammer comes down at "},
+        {"weapon", "shoots a plunger (1 left)"},
+        {"hero", "stands on the plunger at "},
     };
     uint64_t last = 0;
     for (const auto& [kind, text] : moments) {
@@ -115,6 +118,15 @@ TEST_F(Map02Weapons, OnlyTheArrowPullsTheLeverAndTheHammerComesDownOnTheCrate) {
     EXPECT_GE(x, 20.7f);
     EXPECT_LE(x, 21.7f);
     EXPECT_LT(coordinate(down->text, 1), 1.2f);
+}
+
+TEST_F(Map02Weapons, ThePlungerSticksInTheHangingWallAndHoldsTheHeroAboveTheWay) {
+    EXPECT_GE(run().run.count("return collision"), 1) << "stuck, the plunger is solid to the hero again";
+    const app::TraceLine* on = run().run.find("hero", "stands on the plunger at ");
+    ASSERT_NE(on, nullptr);
+    // The wall's right face is at x 19.8 and its foot at 1.7, above the hero's head on the ground.
+    EXPECT_NEAR(coordinate(on->text, 0), 20.1f, 0.2f);
+    EXPECT_GT(coordinate(on->text, 1), 1.7f);
 }
 
 TEST_F(Map02Weapons, TheSegmentLogsNoErrorOrWarning) {
