@@ -28,7 +28,8 @@ constexpr const char* swingController = R"({
   "layers": [
     { "name": "Base", "default": "Idle", "states": [
         {"name": "Idle", "length": 1, "loop": true},
-        {"name": "Swing", "length": 0.4, "hooks": ["AttackProceede"], "transitions": [{"to": "Idle", "exitTime": 1.0}]} ],
+        {"name": "Swing", "clip": "Hit", "length": 0.4, "hooks": ["AttackProceede"], "transitions": [{"to": "Idle", "exitTime": 1.0}]},
+        {"name": "SwingWalking", "clip": "Hitwalking", "length": 0.4, "transitions": [{"to": "Idle", "exitTime": 1.0}]} ],
       "anyState": [ {"to": "Swing", "conditions": [{"param": "hit", "op": "trigger"}]},
                     {"to": "Swing", "conditions": [{"param": "jumpHit", "op": "trigger"}]} ] } ]
 })";
@@ -40,7 +41,8 @@ constexpr const char* blinkSwingController = R"({
   "layers": [
     { "name": "Base", "default": "Idle", "states": [
         {"name": "Idle", "length": 1, "loop": true},
-        {"name": "Swing", "length": 0.005, "hooks": ["AttackProceede"], "transitions": [{"to": "Idle", "exitTime": 1.0}]} ],
+        {"name": "Swing", "clip": "Hit", "length": 0.005, "hooks": ["AttackProceede"], "transitions": [{"to": "Idle", "exitTime": 1.0}]},
+        {"name": "SwingWalking", "clip": "Hitwalking", "length": 0.4, "transitions": [{"to": "Idle", "exitTime": 1.0}]} ],
       "anyState": [ {"to": "Swing", "conditions": [{"param": "hit", "op": "trigger"}]} ] } ]
 })";
 
@@ -346,6 +348,50 @@ TEST_F(AttacksTest, ABowPressShootsAThirdOfASecondLaterAndEndsTheAttack) {
     EXPECT_FALSE(pc.isAttacking);
     EXPECT_EQ(G::arrowsCount, 1);
     EXPECT_NE(w->world().findByName("playerArrows(Clone)"), nullptr);
+}
+
+TEST_F(AttacksTest, TheBowSetFollowsTheArmourWithTheShotClipsPutIn) {
+    struct Case {
+        int health;
+        const char* line;
+        bool armoured;
+    };
+    for (const Case& c :
+         std::vector<Case>{{3, "Switching to clothed animations", true}, {1, "Switching to nude animations", false}}) {
+        SCOPED_TRACE(c.health);
+        G::resetToDefaults();
+        setUp("Untagged", {0, 5});
+        G::usingArrows = true;
+        auto& pc = w->pc();
+        pc.bowAttackAnimator = engine::AnimController::fromJson(swingController);
+        pc.bowAttackAnimatorNude = engine::AnimController::fromJson(blinkSwingController);
+        pc.bowHit = "bowShot";
+        pc.bowHitWalking = "bowShotWalking";
+        w->world().findFirst<game::GlobalVarsInGame>()->playerHealth = c.health;
+        engine::LogCapture log;
+        pc.AnimationDependingOnArrows();
+        EXPECT_TRUE(log.contains(c.line));
+        const auto& set = c.armoured ? pc.bowAttackAnimator : pc.bowAttackAnimatorNude;
+        ASSERT_NE(w->animator().controller, nullptr);
+        EXPECT_EQ(w->animator().controller->base(), set);
+        // Chosen again, the same set leaves the animator as it is.
+        const auto made = w->animator().controller;
+        pc.ChangeDependingAnim();
+        EXPECT_EQ(w->animator().controller, made);
+    }
+}
+
+TEST_F(AttacksTest, DuringASwingTheBowSetWaitsATenthOfASecond) {
+    setUp("Untagged", {0, 5});
+    G::usingArrows = true;
+    auto& pc = w->pc();
+    pc.bowAttackAnimator = engine::AnimController::fromJson(swingController);
+    pc.isAttacking = true;
+    const auto before = w->animator().controller;
+    pc.AnimationDependingOnArrows();
+    EXPECT_EQ(w->animator().controller, before);
+    w->seconds(0.12);
+    EXPECT_EQ(w->animator().controller->base(), pc.bowAttackAnimator);
 }
 
 } // namespace
