@@ -2,6 +2,7 @@
 // Map02 in easy mode. The hero sets the statue down, dies on the spike above it and comes back at it,
 // shoots the lever behind the crate with an arrow, throws the hammer onto the crate, and from the crate
 // shoots a plunger into the hanging wall and climbs onto it.
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "app/session/play_session.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
+#include "game/flow/checkpoints/ephemeral_check_point.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/body/player_one_script.hpp"
 #include "game/level/switches/lever.hpp"
 #include "tests/game/kit/segment_kit.hpp"
 
@@ -132,6 +135,65 @@ TEST_F(Map02Weapons, ThePlungerSticksInTheHangingWallAndHoldsTheHeroAboveTheWay)
 TEST_F(Map02Weapons, TheSegmentLogsNoErrorOrWarning) {
     for (const app::TraceLine& l : run().run.problems())
         ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
+}
+
+// A statue set down at the map start, and a death on the map's spike while it still pulses (48 s left), while
+// its picture blinks (18 s left), and once it has gone (0 s): the first two lead back to it at no cost, the
+// last costs a life.
+TEST(Map02Statue, ADeathLeadsBackToTheStatueOnlyWhileItStands) {
+    struct Case {
+        const char* name;
+        float leftWhenDying; // seconds the statue has left; below 0: it has gone
+        bool backAtTheStatue;
+    };
+    const std::vector<Case> cases = {
+        {"while it pulses", 48.5f, true}, {"while it blinks", 17.5f, true}, {"once it has gone", -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G::resetToDefaults();
+        const std::filesystem::path saves =
+            gamekit::segmentSaveFolder({.scene = "Map02", .input = "", .frames = 0, .easy = true, .name = "statue"});
+        std::filesystem::remove_all(saves);
+        app::SessionSettings s;
+        s.dataDir = PLATFORMER_DATA_DIR;
+        s.saveDir = saves;
+        s.scene = "Map02";
+        s.easy = true;
+        std::vector<app::TraceLine> trace;
+        app::PlaySession play(s, [&trace](const app::TraceLine& l) { trace.push_back(l); });
+        std::string error;
+        ASSERT_TRUE(play.start(error)) << error;
+        for (int i = 0; i < 10; ++i)
+            play.frame();
+        engine::Ref<game::PlayerOneScript> body = play.world().findFirst<game::PlayerOneScript>();
+        ASSERT_TRUE(body);
+        G::hasEphemeral = true;
+        G::epStatueCount = 1;
+        body->DropEpStatue();
+        play.frame();
+        engine::Ref<game::EphemeralCheckPoint> statue = play.world().findFirst<game::EphemeralCheckPoint>();
+        ASSERT_TRUE(statue);
+        for (int i = 0; i < 4000 && (statue ? statue->timeAlive > c.leftWhenDying : c.leftWhenDying >= 0); ++i)
+            play.frame();
+        EXPECT_EQ(static_cast<bool>(statue), c.leftWhenDying >= 0);
+        const size_t before = trace.size();
+        // The spike comes down onto the hero.
+        engine::Object* spike = play.world().findByName("CeilingSpike");
+        ASSERT_NE(spike, nullptr);
+        spike->setPosition(body->object().position() + engine::Vec3{0, 0.6f, 0});
+        for (int i = 0; i < 400; ++i)
+            play.frame();
+        bool back = false, lifeLost = false;
+        for (size_t i = before; i < trace.size(); ++i) {
+            if (trace[i].kind == "hero" && trace[i].text.rfind("respawns at ", 0) == 0)
+                back = back || trace[i].text.find("at the statue") != std::string::npos;
+            if (trace[i].kind == "hero" && trace[i].text.rfind("lives ", 0) == 0) lifeLost = true;
+        }
+        EXPECT_EQ(back, c.backAtTheStatue);
+        EXPECT_EQ(lifeLost, !c.backAtTheStatue);
+        std::filesystem::remove_all(saves);
+    }
+    G::resetToDefaults();
 }
 
 } // namespace
