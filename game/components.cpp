@@ -43,6 +43,7 @@
 #include "game/menus/screens/logo_wait_to_fade_out.hpp"
 #include "game/menus/screens/logos_cueue.hpp"
 #include "game/menus/screens/new_title_trigger.hpp"
+#include "game/menus/screens/pop_up.hpp"
 #include "game/menus/screens/restore_scale_btns.hpp"
 #include "game/menus/screens/start_game_pad_anim.hpp"
 #include "game/menus/screens/title_animation.hpp"
@@ -63,6 +64,7 @@
 #include "game/enemies/damage/hurt_weapon.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/enemies/damage/txt_multiplier.hpp"
+#include "game/enemies/melee/new_melee_ai.hpp"
 #include "game/enemies/projectiles/shuriken_thrower.hpp"
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
@@ -81,8 +83,14 @@
 #include "game/hero/body/shield_collider_activator.hpp"
 #include "game/hero/body/shield_has_no_effect.hpp"
 #include "game/hero/body/silhouette_controller.hpp"
+#include "game/hero/projectiles/hammer_script.hpp"
+#include "game/hero/projectiles/medi_bomb.hpp"
+#include "game/hero/projectiles/no_collide_temp.hpp"
 #include "game/hero/projectiles/player_arrow.hpp"
+#include "game/hero/projectiles/player_plunger.hpp"
 #include "game/hero/weapons/attack_proceede.hpp"
+#include "game/hero/weapons/aura.hpp"
+#include "game/hero/weapons/controller_vibration.hpp"
 #include "game/level/characters/npc.hpp"
 #include "game/level/characters/shop_controller.hpp"
 #include "game/level/chases/background_scaler.hpp"
@@ -96,6 +104,8 @@
 #include "game/level/chases/platform_lava_fall.hpp"
 #include "game/level/chases/platform_lava_fall_spawner.hpp"
 #include "game/level/chases/spike_restarter.hpp"
+#include "game/level/crates/crate.hpp"
+#include "game/level/crates/crate_chest.hpp"
 #include "game/level/doors_traps/arrow_thrower.hpp"
 #include "game/level/doors_traps/automatic_door.hpp"
 #include "game/level/doors_traps/door.hpp"
@@ -246,6 +256,14 @@ void registerComponents() {
     engine::registerComponent<ScoreOnBreakOrHurt>("ScoreOnBreakOrHurt");
     engine::registerComponent<ScoreScript>("ScoreScript");
     engine::registerComponent<PlayerArrow>("PlayerArrow");
+    engine::registerComponent<PlayerPlunger>("PlayerPlunger");
+    engine::registerComponent<HammerScript>("HammerScript");
+    engine::registerComponent<MediBomb>("MediBomb");
+    engine::registerComponent<NoCollideTemp>("NoCollideTemp");
+    engine::registerComponent<ControllerVibration>("ControllerVibration");
+    engine::registerComponent<aura>("aura");
+    engine::registerComponent<NewMeleeAI>("NewMeleeAI");
+    engine::registerComponent<PopUp>("PopUp");
     engine::registerComponent<RotateEffectorPlat>("RotateEffectorPlat");
     engine::registerComponent<Respawn>("Respawn");
     engine::registerComponent<CheckPoint>("CheckPoint");
@@ -258,6 +276,12 @@ void registerComponents() {
         engine::TypeBuilder<PlayersController> death(engine::registerComponent<PlayersController>("PlayersController"));
         PlayersController::describeDeath(death);
     }
+    {
+        // The hero controller's attack members, listed with their own source.
+        engine::TypeBuilder<PlayersController> attacks(
+            engine::registerComponent<PlayersController>("PlayersController"));
+        PlayersController::describeAttacks(attacks);
+    }
     engine::registerComponent<AlignedDetector>("AlignedDetector");
     engine::registerComponent<ArrowThrower>("ArrowThrower");
     engine::registerComponent<AutomaticDoor>("AutomaticDoor");
@@ -266,6 +290,8 @@ void registerComponents() {
     engine::registerComponent<DoorsCrontroller>("DoorsCrontroller");
     engine::registerComponent<Hatch>("Hatch");
     engine::registerComponent<Lever>("Lever");
+    engine::registerComponent<Crate>("Crate");
+    engine::registerComponent<CrateChest>("CrateChest");
     engine::registerComponent<leverRegretMap02>("leverRegretMap02");
     engine::registerComponent<LeversNTrapsController>("LeversNTrapsController");
     engine::registerComponent<OpenedOrClosedDoor>("OpenedOrClosedDoor");

@@ -16,16 +16,21 @@
 
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/components.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/flow/chain/end_map.hpp"
+#include "game/flow/checkpoints/ephemeral_check_point.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
+#include "game/hero/projectiles/hammer_script.hpp"
+#include "game/hero/projectiles/player_plunger.hpp"
+#include "game/level/switches/lever.hpp"
 #include "game/text/localisation/translate.hpp"
 
 namespace app {
@@ -151,6 +156,7 @@ private:
         observeHero();
         observeState();
         observeEnemies();
+        observeWeapons();
         observeExit();
         observeCompletion();
         observeTranslatedTexts();
@@ -169,6 +175,15 @@ private:
         deathScreen_ = false;
         body_ = {};
         bodyId_.reset();
+        levers_.clear();
+        for (game::Lever* l : w.findAll<game::Lever>(true))
+            levers_.push_back({l, l->leverIsOff});
+        statue_ = {};
+        hammer_ = {};
+        onPlunger_ = false;
+        arrows_ = G::arrowsCount;
+        plungers_ = G::plungerCount;
+        hammers_ = G::acumulatedHammers;
         exits_.clear();
         for (game::EndMap* e : w.findAll<game::EndMap>(true))
             exits_.push_back({e, e->object().activeInTree()});
@@ -218,6 +233,7 @@ private:
             place_ = "at the fire bowl '" + G::lastCheckPoint->name() + "'";
             return place_.c_str();
         }
+        if (statue_ && near(&statue_->object())) return "at the statue";
         if (near(world().findByName("Start"))) return "at the map start";
         return nullptr;
     }
@@ -312,6 +328,48 @@ private:
         }
     }
 
+    // The hero's shots, throws and statue, and the levers they pull.
+    void observeWeapons() {
+        engine::World& w = world();
+        if (G::arrowsCount < arrows_) emit("weapon", "shoots an arrow (" + std::to_string(G::arrowsCount) + " left)");
+        arrows_ = G::arrowsCount;
+        if (G::plungerCount < plungers_)
+            emit("weapon", "shoots a plunger (" + std::to_string(G::plungerCount) + " left)");
+        plungers_ = G::plungerCount;
+        if (G::acumulatedHammers > hammers_) {
+            hammer_ = {};
+            for (game::HammerScript* h : w.findAll<game::HammerScript>())
+                hammer_ = h;
+            emit("weapon", "throws the hammer");
+            hammerSpent_ = false;
+        }
+        hammers_ = G::acumulatedHammers;
+        if (hammer_ && !hammerSpent_ && hammer_->object().hasTag("Ignore")) {
+            hammerSpent_ = true;
+            emit("weapon", "the hammer comes down at " + xy(hammer_->object().position()));
+        }
+        if (body_ && !onPlunger_) {
+            const engine::Vec3 at = body_->object().position();
+            for (game::PlayerPlunger* p : w.findAll<game::PlayerPlunger>()) {
+                const engine::Vec3 d = at - p->object().position();
+                // Standing on it: the feet 0.4 below the body's origin rest on its top.
+                if (p->isPlugged && std::fabs(d.x) < 0.5f && d.y > 0.3f && d.y < 0.7f &&
+                    std::fabs(body_->rB ? body_->rB->velocity().y : 0) < 0.01f) {
+                    onPlunger_ = true;
+                    emit("hero", "stands on the plunger at " + xy(p->object().position()));
+                }
+            }
+        }
+        engine::Ref<game::EphemeralCheckPoint> statue = w.findFirst<game::EphemeralCheckPoint>();
+        if (statue && statue != statue_) emit("weapon", "sets the statue down at " + xy(statue->object().position()));
+        if (statue) statue_ = statue;
+        for (Pulled& l : levers_) {
+            if (!l.lever || l.lever->leverIsOff == l.off) continue;
+            l.off = l.lever->leverIsOff;
+            emit("lever", "lever '" + l.lever->object().name() + "' pulled " + (l.off ? "off" : "on"));
+        }
+    }
+
     void observeExit() {
         const bool deathScreen = manager_ && manager_->canvasDied && manager_->canvasDied->activeInTree();
         if (deathScreen && !deathScreen_) emit("hero", "no life left: the death screen shows");
@@ -359,6 +417,11 @@ private:
         std::string font;
     };
 
+    struct Pulled {
+        engine::Ref<game::Lever> lever;
+        bool off = true;
+    };
+
     struct Exit {
         engine::Ref<game::EndMap> exit;
         bool open = false;
@@ -401,6 +464,14 @@ private:
     std::vector<Exit> exits_;
     std::vector<Enemy> enemies_;
     int score_ = 0;
+    std::vector<Pulled> levers_;
+    engine::Ref<game::EphemeralCheckPoint> statue_;
+    engine::Ref<game::HammerScript> hammer_;
+    bool hammerSpent_ = false;
+    bool onPlunger_ = false;
+    int arrows_ = 0;
+    int plungers_ = 0;
+    int hammers_ = 0;
     bool walkingOut_ = false;
     std::array<engine::Ref<engine::TextView>, kCompletionCount> texts_{};
     std::array<std::string, kCompletionCount> shown_{};

@@ -136,6 +136,13 @@ public:
     // --- Contacts that carry, attach and lead out ---
     void AttachToRope(const engine::Collision& col);
 
+    // --- Attacks: the launch side of shots, throws and the statue (player_one_script_attacks.cpp) ---
+    void AttackingBowShot(bool facingRight);
+    void ThrowByArrow(const engine::TemplateRef& _objectToThrow);
+    void AttackingWithHammer(bool facingRight);
+    void ThrowHammer();
+    void DropEpStatue();
+
     // --- Start-up ---
     void GetPlayersController();
     engine::Routine DelayedEquipCurrentWeapon();

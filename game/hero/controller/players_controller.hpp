@@ -22,6 +22,7 @@
 
 namespace engine {
 struct ActionEvent;
+class AnimController;
 class Body;
 class CapsuleCollider;
 class Collider;
@@ -304,6 +305,16 @@ public:
     void CancelBombShortCutDelayed();
     void Shield(const engine::ActionEvent& context);
     void SwordShortCut(const engine::ActionEvent&) {}
+    // The callable members of the attacks, added to the class's registry.
+    static void describeAttacks(engine::TypeBuilder<PlayersController>& t);
+    engine::Routine PlayerAttackingBow();
+    void PlayerAttackingWithHammer();
+    void ChangeWeaponByNoArrows();
+    void AnimationDependingOnArrows();
+    void ChangeDependingAnim();
+    // The bow sets with the shot clips put in, made once per set, so that choosing the same set again
+    // leaves the animator as it is.
+    std::shared_ptr<engine::AnimController> bowShotSet, bowShotSetNude;
 
     // --- Level exit and electrocution (players_controller_death.cpp) ---
     void ExitCompleteLvl();

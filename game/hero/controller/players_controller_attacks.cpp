@@ -1,9 +1,12 @@
 // The controller's attacks: the attack button with its cool-down, the sword and torch strike resolved
-// from the attack state's hook, the bomb throw with the touch shortcut, and the shield's timing.
+// from the attack state's hook, the bow shot and its animation set, the hammer throw, the bomb throw with
+// the touch shortcut, and the shield's timing.
 #include <exception>
 #include <span>
 #include <string>
 
+#include "engine/anim/anim_controller.hpp"
+#include "engine/anim/state_animator.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -14,13 +17,19 @@
 #include "engine/physics/physics.hpp"
 #include "engine/time/routine.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
+#include "game/enemies/melee/new_melee_ai.hpp"
 #include "game/flow/chain/lever_slots.hpp"
 #include "game/flow/checkpoints/check_point.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/body/player_one_script.hpp"
 #include "game/hero/body/shield_collider_activator.hpp"
 #include "game/hero/controller/players_controller.hpp"
+#include "game/hero/weapons/controller_vibration.hpp"
 #include "game/hero/weapons/weapon_controller.hpp"
+#include "game/level/crates/crate.hpp"
+#include "game/level/crates/crate_chest.hpp"
 #include "game/level/switches/lever.hpp"
+#include "game/menus/screens/pop_up.hpp"
 #include "game/presentation/camera/shake_camera_manager.hpp"
 
 namespace game {
@@ -33,6 +42,10 @@ namespace {
 constexpr float kStrikePush = 15;
 constexpr float kArrowPush = 5;
 constexpr double kBombShortCutDisarmDelay = 0.65;
+// The bow shot leaves this long after the press, inside the swing.
+constexpr double kBowShotDelay = 0.3;
+// A set chosen during a swing waits for it to get going.
+constexpr double kBowAnimDelay = 0.1;
 
 engine::Routine disarmLater(PlayersController& pc) {
     co_await engine::waitGame(kBombShortCutDisarmDelay);
@@ -69,7 +82,7 @@ void PlayersController::Attack(const engine::ActionEvent&) {
     };
     try {
         if (bowEquiped) {
-            // The shot itself belongs to the body; the press starts the swing.
+            startRoutine(PlayerAttackingBow());
             isAttacking = true;
             trigger(true);
         } else if (swordEquiped) {
@@ -167,7 +180,8 @@ void PlayersController::AttackProceed() {
                 engine::callGuarded(*cp, "ActivateCheckPoint", [cp] { cp->ActivateCheckPoint(); });
             shake();
         } else if (tag == "HintBoard") {
-            // The board's pop-up is revealed by the menus once they land.
+            if (auto* board = o.get<PopUp>())
+                engine::callGuarded(*board, "RevealPopUp", [board] { board->RevealPopUp(); });
             shake();
             PlaySound("hitBoard");
         } else if (tag == "Lever") {
@@ -179,12 +193,20 @@ void PlayersController::AttackProceed() {
                 shake();
             }
         } else if (tag == "Crate") {
-            // Breaking crates and opening chests arrive with their own classes.
+            if (auto* crate = o.get<Crate>())
+                engine::callGuarded(*crate, "Break", [crate] { crate->Break(); });
+            else if (auto* chest = o.get<CrateChest>())
+                engine::callGuarded(*chest, "OpenChest", [chest] { chest->OpenChest(); });
             shake();
         } else if (o.layer() == enemiesLayer || o.layer() == ignoreRaycastLayer) {
             bool handled = false;
             try {
                 if (tag == "Enemy") {
+                    // A raised shield takes the whole strike: nothing behind it is struck either.
+                    if (auto* melee = o.get<NewMeleeAI>(); melee && melee->isShielding) {
+                        PlaySound("shieldHitted");
+                        return;
+                    }
                     if (auto* damage = o.get<EnemiesDamage>())
                         damage->TakeDamage(&object(), attackDamage, false, false);
                     if (auto* b = o.get<engine::Body>()) AddMeneo(*b, kStrikePush);
@@ -203,12 +225,68 @@ void PlayersController::AttackProceed() {
             if (handled) {
                 shake();
                 if (swordEquiped) PlaySound("slash");
+                if (auto* rumble = get<ControllerVibration>()) rumble->VibrateController();
             }
         } else {
             engine::Body* b = o.get<engine::Body>();
             if (pushable(b)) AddMeneo(*b, tag == "Arrow" ? kArrowPush : kStrikePush);
         }
     }
+}
+
+engine::Routine PlayersController::PlayerAttackingBow() {
+    co_await engine::waitGame(kBowShotDelay);
+    if (pOneScript) pOneScript->AttackingBowShot(facingRight);
+    isAttacking = false;
+}
+
+void PlayersController::PlayerAttackingWithHammer() {
+    if (pOneScript) pOneScript->AttackingWithHammer(facingRight);
+}
+
+void PlayersController::ChangeWeaponByNoArrows() {
+    if (G::arrowsCount > 0 && G::plungerCount > 0) return;
+    if (!wP) wP = world().findFirst<WeaponController>();
+    if (wP) wP->DefaultWeaponIfOutOfWeapons();
+}
+
+void PlayersController::AnimationDependingOnArrows() {
+    if (isAttacking)
+        callLater("ChangeDependingAnim", kBowAnimDelay);
+    else
+        ChangeDependingAnim();
+}
+
+void PlayersController::ChangeDependingAnim() {
+    if (!G::usingArrows) return;
+    if (!globalvars) globalvars = world().findFirst<GlobalVarsInGame>();
+    const bool clothed = globalvars && globalvars->playerHealth > 1;
+    engine::log::info(clothed ? "Switching to clothed animations" : "Switching to nude animations");
+    const std::shared_ptr<engine::AnimController>& chosen = clothed ? bowAttackAnimator : bowAttackAnimatorNude;
+    std::shared_ptr<engine::AnimController>& made = clothed ? bowShotSet : bowShotSetNude;
+    if (!chosen || !animator) return;
+    if (!made || made->base() != chosen) {
+        // The shot clips keep the lengths of the clips they replace.
+        auto lengthOf = [&chosen](const std::string& clip) {
+            for (const engine::AnimLayer& layer : chosen->layers())
+                for (const engine::AnimState& state : layer.states)
+                    if (state.clip == clip) return state.length;
+            return 1.0f;
+        };
+        made = engine::AnimController::makeOverride(
+            chosen, {{"Hit", bowHit, lengthOf("Hit")}, {"Hitwalking", bowHitWalking, lengthOf("Hitwalking")}});
+    }
+    animator->setController(made);
+}
+
+void PlayersController::describeAttacks(engine::TypeBuilder<PlayersController>& t) {
+    t.method("AttackProceed", &PlayersController::AttackProceed)
+        .method("PlayerAttackingWithHammer", &PlayersController::PlayerAttackingWithHammer)
+        .method("ChangeWeaponByNoArrows", &PlayersController::ChangeWeaponByNoArrows)
+        .method("AnimationDependingOnArrows", &PlayersController::AnimationDependingOnArrows)
+        .method("ChangeDependingAnim", &PlayersController::ChangeDependingAnim)
+        .method("CancelBombShortCutDelayed", &PlayersController::CancelBombShortCutDelayed);
+    t.routine("PlayerAttackingBow", &PlayersController::PlayerAttackingBow);
 }
 
 void PlayersController::AttackBomb() {

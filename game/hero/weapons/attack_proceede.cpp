@@ -30,9 +30,12 @@ void AttackProceede::enter(engine::StateContext& ctx) {
     } else if (G::usingPlunger && G::plungerCount > 0) {
         body.attacking = true;
         show(body.plungerInAnimation, true);
-    } else if (G::holdingHammer || G::holdingEpStatue) {
-        // The throw and the placing belong to the body and arrive with it.
+    } else if (G::holdingHammer) {
         body.attacking = true;
+        throwHammer();
+    } else if (G::holdingEpStatue) {
+        body.attacking = true;
+        body.DropEpStatue();
     }
 }
 
@@ -42,8 +45,12 @@ void AttackProceede::update(engine::StateContext&, float normalisedTime) {
     if (G::holdingSword || G::holdingTorch) {
         engine::log::info("attacking true NOW");
         strike();
-    } else if (G::holdingHammer || G::holdingEpStatue) {
+    } else if (G::holdingHammer) {
         playerOne->attacking = true;
+        throwHammer();
+    } else if (G::holdingEpStatue) {
+        playerOne->attacking = true;
+        playerOne->DropEpStatue();
     }
 }
 
@@ -58,6 +65,12 @@ void AttackProceede::exit(engine::StateContext& ctx) {
         else if (G::usingPlunger)
             show(playerOne->plungerInAnimation, false);
     }
+}
+
+void AttackProceede::throwHammer() {
+    if (!playerController) return;
+    PlayersController& pc = *playerController;
+    engine::callGuarded(pc, "PlayerAttackingWithHammer", [&pc] { pc.PlayerAttackingWithHammer(); });
 }
 
 void AttackProceede::strike() {

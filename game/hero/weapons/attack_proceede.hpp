@@ -1,7 +1,7 @@
 #pragma once
 // Hook on the hero's attack states: places the hit inside the swing. The sword or torch strike lands
-// once, in the middle of the state (or at its exit when frames skipped that window); the bow shows the
-// projectile in hand while the state runs.
+// once, in the middle of the state (or at its exit when frames skipped that window); the hammer is thrown
+// and the statue set down as the state begins; the bow shows the projectile in hand while the state runs.
 #include "engine/anim/state_hook.hpp"
 #include "engine/core/ref.hpp"
 
@@ -25,6 +25,7 @@ public:
 
 private:
     void strike();
+    void throwHammer();
 };
 
 } // namespace game

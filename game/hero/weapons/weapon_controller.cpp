@@ -9,6 +9,7 @@
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
+#include "game/hero/projectiles/no_collide_temp.hpp"
 #include "game/hero/weapons/change_quiver.hpp"
 
 namespace game {
@@ -331,8 +332,10 @@ void WeaponController::CarryTheBomb(bool ignoreBlinking) {
 void WeaponController::CreateBomb(engine::Vec3 position, float facing, bool throwB) {
     engine::Object* bomb = engine::instantiate(world(), mediBomb, position, engine::Quat{});
     if (bomb) {
-        // Thrown or set down, the bomb then arms itself; that is the bomb's own behaviour.
-        if (throwB) ThrowBomb(*bomb, facing);
+        if (throwB)
+            ThrowBomb(*bomb, facing);
+        else if (auto* pass = bomb->get<NoCollideTemp>())
+            pass->ThrowedBomb();
     } else {
         engine::log::error("WeaponController: the bomb template could not be created");
     }
@@ -343,6 +346,7 @@ void WeaponController::ThrowBomb(engine::Object& bomb, float facing) {
     // A negative horizontal scale means the hero faces right.
     if (auto* rb = bomb.get<engine::Body>())
         rb->applyImpulse({facing < 0 ? kBombThrowImpulse.x : -kBombThrowImpulse.x, kBombThrowImpulse.y});
+    if (auto* pass = bomb.get<NoCollideTemp>()) pass->ThrowedBomb();
 }
 
 void WeaponController::RestoreAnim() {

@@ -370,6 +370,23 @@ const std::vector<TypeFields>& sceneSetFields() {
         {"SkeletonMelee", {{"hasShield", kTrue}}},
         {"SkeletonRiseAndDead", {{"stillRising", "false"}}},
         {"AnimalsAITree", {{"isBoar", kTrue}, {"isSpider", kTrue}, {"isGoblinBoar", kTrue}}},
+        {"NewMeleeAI", {{"isShielding", kTrue}}},
+        {"PopUp", {{"special", kTrue}}},
+        {"PlayerArrow",
+         {{"hitD", kObject}, {"allMasks", kLayers}, {"detectionRange", kFloat}, {"hitSource", kSoundSource}}},
+        {"PlayerPlunger",
+         {{"testing", kTrue},
+          {"hitD", kObject},
+          {"allMasks", kLayers},
+          {"detectionRange", kFloat},
+          {"hitSource", kSoundSource},
+          {"timeToUnplug", kFloat},
+          {"platEffector", R"({"ref": "Props/Thing", "component": "OneWayPlatform"})"},
+          {"plungerRight", kTrue}}},
+        {"HammerScript", {{"audioSource", kSoundSource}, {"hitSound", kClip}, {"throwSound", kClip}}},
+        {"MediBomb", {{"timeLeft", kFloat}, {"explosion", kTemplate}}},
+        {"ControllerVibration", {{"vibrationDuration", kFloat}, {"lowFrequency", kFloat}, {"highFrequency", kFloat}}},
+        {"aura", {{"bckgrndLayer", kLayers}, {"detectionRange", kFloat}}},
         {"SoundManager", {{"sounds", R"([{"name": "beep", "clip": {"asset": "Audio/beep"}}])"}}},
     };
     return table;
@@ -493,8 +510,9 @@ protected:
             fields[f.name] = json::parse(f.value);
         auto props = [](const char* name) {
             json components = json::array();
-            for (const char* c : {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
-                                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower"})
+            for (const char* c :
+                 {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
+                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower", "OneWayPlatform"})
                 components.push_back({{"type", c}});
             return json{{"name", name}, {"components", components}};
         };

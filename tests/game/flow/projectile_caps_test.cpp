@@ -100,6 +100,8 @@ TEST_F(CapsTest, FourthPlungerRemovesTheFirstAndTheSecondFalls) {
     for (int n = 1; n <= 4; ++n) {
         engine::Object& p = make("plunger" + std::to_string(n));
         auto& plunger = p.add<game::PlayerPlunger>();
+        // The caps alone: the plunger's own start (which numbers it and applies the caps itself) stays out.
+        plunger.setEnabled(false);
         p.add<engine::Body>().setType(engine::BodyType::Kinematic);
         p.add<engine::OneWayPlatform>();
         p.add<engine::StateAnimator>().setController(plungerAnimation());

@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/anim_controller.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "game/enemies/damage/enemies_damage.hpp"
+#include "game/enemies/melee/new_melee_ai.hpp"
 #include "game/flow/checkpoints/check_point.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
+#include "game/hero/body/player_one_script.hpp"
 #include "game/level/switches/lever.hpp"
 #include "tests/game/kit/hero_kit.hpp"
 
@@ -24,9 +28,22 @@ constexpr const char* swingController = R"({
   "layers": [
     { "name": "Base", "default": "Idle", "states": [
         {"name": "Idle", "length": 1, "loop": true},
-        {"name": "Swing", "length": 0.4, "hooks": ["AttackProceede"], "transitions": [{"to": "Idle", "exitTime": 1.0}]} ],
+        {"name": "Swing", "clip": "Hit", "length": 0.4, "hooks": ["AttackProceede"], "transitions": [{"to": "Idle", "exitTime": 1.0}]},
+        {"name": "SwingWalking", "clip": "Hitwalking", "length": 0.4, "transitions": [{"to": "Idle", "exitTime": 1.0}]} ],
       "anyState": [ {"to": "Swing", "conditions": [{"param": "hit", "op": "trigger"}]},
                     {"to": "Swing", "conditions": [{"param": "jumpHit", "op": "trigger"}]} ] } ]
+})";
+
+// A swing so short that one frame runs past the strike's window straight to the state's end.
+constexpr const char* blinkSwingController = R"({
+  "name": "HeroBlinkSwing",
+  "parameters": )" HERO_KIT_PARAMETERS R"(,
+  "layers": [
+    { "name": "Base", "default": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true},
+        {"name": "Swing", "clip": "Hit", "length": 0.005, "hooks": ["AttackProceede"], "transitions": [{"to": "Idle", "exitTime": 1.0}]},
+        {"name": "SwingWalking", "clip": "Hitwalking", "length": 0.4, "transitions": [{"to": "Idle", "exitTime": 1.0}]} ],
+      "anyState": [ {"to": "Swing", "conditions": [{"param": "hit", "op": "trigger"}]} ] } ]
 })";
 
 constexpr const char* strikeKey = "ctrl";
@@ -211,6 +228,170 @@ TEST_F(AttacksTest, TouchBombShortCutThrowsOnlyAfterAHoldPastItsLimit) {
         EXPECT_FALSE(pc.checkBombShortCut) << "disarmed after its delay";
         EXPECT_FLOAT_EQ(pc.shortCutBombTimer, 0);
     }
+}
+
+TEST_F(AttacksTest, StrikeEffectFollowsHowManyThingsItFinds) {
+    struct Case {
+        int found;
+        const char* line;
+        const char* effect;
+    };
+    const std::vector<Case> cases = {
+        {0, "Impact1 Called, nothing Hitted", "Impact1(Clone)"},
+        {1, "Impact3 Called", "Impact3(Clone)"},
+        {2, "Impact2 Called", "Impact2(Clone)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        G::resetToDefaults();
+        engine::Object& first = setUp("Untagged", c.found > 0 ? engine::Vec2{0, 0} : engine::Vec2{0, 5});
+        auto& pc = w->pc();
+        pc.impact1 = engine::TemplateRef("Effects/Impact1");
+        pc.impact2 = engine::TemplateRef("Effects/Impact2");
+        pc.impact3 = engine::TemplateRef("Effects/Impact3");
+        if (c.found == 2) {
+            engine::Object& second = w->world().createObject("Second");
+            second.setPosition(first.position());
+            second.add<engine::BoxCollider>().setTrigger(true);
+        }
+        engine::LogCapture log;
+        strike();
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_EQ(log.contains("hittedsomething : Target"), c.found > 0);
+        EXPECT_EQ(log.contains("hittedsomething : Second"), c.found == 2);
+        int effects = 0;
+        for (const char* name : {"Impact1(Clone)", "Impact2(Clone)", "Impact3(Clone)"})
+            if (w->world().findByName(name)) ++effects;
+        EXPECT_NE(w->world().findByName(c.effect), nullptr);
+        EXPECT_EQ(effects, 1);
+    }
+}
+
+TEST_F(AttacksTest, ARaisedShieldTakesTheWholeStrike) {
+    for (bool shielding : {true, false}) {
+        SCOPED_TRACE(shielding);
+        G::resetToDefaults();
+        engine::Object& front = setUp("Enemy", {0, 0});
+        front.setLayer(engine::Layers::index("Enemies"));
+        front.add<game::NewMeleeAI>().isShielding = shielding;
+        auto& frontHealth = front.add<game::EnemiesDamage>();
+        frontHealth.currentHealth = 3;
+        engine::Object& behind = w->world().createObject("Behind");
+        behind.setTag("Enemy");
+        behind.setLayer(engine::Layers::index("Enemies"));
+        behind.setPosition(front.position());
+        behind.add<engine::BoxCollider>().setTrigger(true);
+        auto& behindHealth = behind.add<game::EnemiesDamage>();
+        behindHealth.currentHealth = 3;
+        w->pc().attackDamage = 1;
+        strike();
+        EXPECT_FLOAT_EQ(frontHealth.currentHealth, shielding ? 3 : 2);
+        EXPECT_FLOAT_EQ(behindHealth.currentHealth, shielding ? 3 : 2) << "nothing behind the shield is struck";
+    }
+}
+
+TEST_F(AttacksTest, AStrikeWhoseWindowWasSkippedLandsAtTheStateExit) {
+    engine::Object& bowl = setUp("CheckPoint", {0, 0});
+    auto& cp = bowl.add<game::CheckPoint>();
+    w->animator().setController(engine::AnimController::fromJson(blinkSwingController));
+    w->frames(2);
+    engine::LogCapture log;
+    strike();
+    EXPECT_TRUE(cp.alreadyActivated);
+    EXPECT_FALSE(log.contains("attacking true NOW")) << "the window itself never came";
+    EXPECT_FALSE(w->pc().isAttacking);
+}
+
+TEST_F(AttacksTest, ADuckingBombDropWaitsForTheCoolDownWithoutRenewingIt) {
+    setUp("Untagged", {0, 5});
+    G::holdingSword = false;
+    G::hasBomb = true;
+    G::holdingBomb = true;
+    G::bombCount = 3;
+    auto& pc = w->pc();
+    w->press("s");
+    w->frames(3);
+    ASSERT_TRUE(pc.duck);
+    const double before = pc.nextAttackTime;
+    w->press(strikeKey);
+    w->frames(2);
+    w->release(strikeKey);
+    w->frames(2);
+    EXPECT_EQ(G::bombCount, 2);
+    EXPECT_DOUBLE_EQ(pc.nextAttackTime, before) << "a drop does not renew the cool-down";
+    // So the next press drops another at once.
+    w->press(strikeKey);
+    w->frames(2);
+    w->release(strikeKey);
+    w->frames(2);
+    EXPECT_EQ(G::bombCount, 1);
+}
+
+TEST_F(AttacksTest, ABowPressShootsAThirdOfASecondLaterAndEndsTheAttack) {
+    setUp("Untagged", {0, 5});
+    G::holdingSword = false;
+    G::hasBow = true;
+    G::holdingBow = true;
+    G::usingArrows = true;
+    G::arrowsCount = 2;
+    auto* body = w->hero().get<game::PlayerOneScript>();
+    body->arrow = engine::TemplateRef("Projectiles/PlayerArrow");
+    body->launchForce = 14;
+    w->frames(1);
+    auto& pc = w->pc();
+    w->press(strikeKey);
+    w->frames(2);
+    w->release(strikeKey);
+    EXPECT_TRUE(pc.isAttacking);
+    EXPECT_EQ(G::arrowsCount, 2);
+    w->seconds(0.35);
+    EXPECT_FALSE(pc.isAttacking);
+    EXPECT_EQ(G::arrowsCount, 1);
+    EXPECT_NE(w->world().findByName("playerArrows(Clone)"), nullptr);
+}
+
+TEST_F(AttacksTest, TheBowSetFollowsTheArmourWithTheShotClipsPutIn) {
+    struct Case {
+        int health;
+        const char* line;
+        bool armoured;
+    };
+    for (const Case& c :
+         std::vector<Case>{{3, "Switching to clothed animations", true}, {1, "Switching to nude animations", false}}) {
+        SCOPED_TRACE(c.health);
+        G::resetToDefaults();
+        setUp("Untagged", {0, 5});
+        G::usingArrows = true;
+        auto& pc = w->pc();
+        pc.bowAttackAnimator = engine::AnimController::fromJson(swingController);
+        pc.bowAttackAnimatorNude = engine::AnimController::fromJson(blinkSwingController);
+        pc.bowHit = "bowShot";
+        pc.bowHitWalking = "bowShotWalking";
+        w->world().findFirst<game::GlobalVarsInGame>()->playerHealth = c.health;
+        engine::LogCapture log;
+        pc.AnimationDependingOnArrows();
+        EXPECT_TRUE(log.contains(c.line));
+        const auto& set = c.armoured ? pc.bowAttackAnimator : pc.bowAttackAnimatorNude;
+        ASSERT_NE(w->animator().controller, nullptr);
+        EXPECT_EQ(w->animator().controller->base(), set);
+        // Chosen again, the same set leaves the animator as it is.
+        const auto made = w->animator().controller;
+        pc.ChangeDependingAnim();
+        EXPECT_EQ(w->animator().controller, made);
+    }
+}
+
+TEST_F(AttacksTest, DuringASwingTheBowSetWaitsATenthOfASecond) {
+    setUp("Untagged", {0, 5});
+    G::usingArrows = true;
+    auto& pc = w->pc();
+    pc.bowAttackAnimator = engine::AnimController::fromJson(swingController);
+    pc.isAttacking = true;
+    const auto before = w->animator().controller;
+    pc.AnimationDependingOnArrows();
+    EXPECT_EQ(w->animator().controller, before);
+    w->seconds(0.12);
+    EXPECT_EQ(w->animator().controller->base(), pc.bowAttackAnimator);
 }
 
 } // namespace
