@@ -50,7 +50,18 @@
 #include "game/menus/screens/title_enabler.hpp"
 #include "game/menus/screens/titleanimation_behave.hpp"
 #include "game/menus/screens/version_txt.hpp"
+#include "game/menus/touch/change_txt_on_btn_on_web.hpp"
+#include "game/menus/touch/check_controls_by_touch.hpp"
+#include "game/menus/touch/control_rebinding.hpp"
 #include "game/menus/touch/floating_joy_stick.hpp"
+#include "game/menus/touch/joystick.hpp"
+#include "game/menus/touch/on_screen_button_override.hpp"
+#include "game/menus/touch/personalize_controls.hpp"
+#include "game/menus/touch/setting_game_pad_controls.hpp"
+#include "game/menus/touch/setting_kboard_controls.hpp"
+#include "game/menus/touch/setting_touch_controls.hpp"
+#include "game/menus/touch/store_and_restore_default_cont.hpp"
+#include "game/menus/touch/toggle_web_controls.hpp"
 #include "game/text/localisation/language_controller.hpp"
 #include "game/text/localisation/translate.hpp"
 #include "game/text/localisation/xml_reader.hpp"
@@ -358,6 +369,18 @@ void registerComponents() {
     engine::registerComponent<OnClickPressedSound>("OnClickPressedSound");
     engine::registerComponent<HatchSound>("HatchSound");
     engine::registerComponent<boarScream>("boarScream");
+    // The touch controls, their layout editor and the control-settings panels.
+    engine::registerComponent<PersonalizeControls>("PersonalizeControls");
+    engine::registerComponent<CheckControlsByTouch>("CheckControlsByTouch");
+    engine::registerComponent<OnScreenButtonOverride>("OnScreenButtonOverride");
+    engine::registerComponent<Joystick>("Joystick");
+    engine::registerComponent<StoreAndRestoreDefaultCont>("StoreAndRestoreDefaultCont");
+    engine::registerComponent<SettingTouchControls>("SettingTouchControls");
+    engine::registerComponent<SettingGamePadControls>("SettingGamePadControls");
+    engine::registerComponent<SettingKboardControls>("SettingKboardControls");
+    engine::registerComponent<ControlRebinding>("ControlRebinding");
+    engine::registerComponent<ToggleWebControls>("ToggleWebControls");
+    engine::registerComponent<ChangeTXTonBtnOnWeb>("ChangeTXTonBtnOnWeb");
     // Stand-ins that scene data places already: the hero controller's stick, the pause button's night
     // icon, throwers, and the enemy parts the damage rules read.
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");

@@ -144,14 +144,18 @@ void Input::fingerDown(int sourceId, Vec2 position) {
         pointer_.setPosition(position);
         pointer_.setButton(controls::PrimaryButton, true);
     }
-    toOnScreen(PointerEventKind::Down, f->touchSerial, position);
+    const int serial = f->touchSerial;
+    toOnScreen(PointerEventKind::Down, serial, position);
+    toSink(PointerPhase::Down, serial, position);
 }
 
 void Input::fingerMove(int sourceId, Vec2 position) {
     const Finger* f = touch_.move(sourceId, position);
     if (!f) return;
     if (touchesActAsPointer_ && pointerFinger_ == sourceId) pointer_.setPosition(position);
-    toOnScreen(PointerEventKind::Move, f->touchSerial, position);
+    const int serial = f->touchSerial;
+    toOnScreen(PointerEventKind::Move, serial, position);
+    toSink(PointerPhase::Move, serial, position);
 }
 
 void Input::fingerUp(int sourceId, Vec2 position) {
@@ -165,6 +169,8 @@ void Input::fingerUp(int sourceId, Vec2 position) {
         pointer_.setButton(controls::PrimaryButton, false);
     }
     toOnScreen(PointerEventKind::Up, serial, position);
+    toSink(PointerPhase::Up, serial, position);
+    toSink(PointerPhase::Gone, serial, position);
 }
 
 void Input::fingerUp(int sourceId) {
@@ -175,13 +181,16 @@ void Input::fingerUp(int sourceId) {
 void Input::pointerMove(Vec2 position) {
     pointer_.setPosition(position);
     toOnScreen(PointerEventKind::Move, -1, position);
+    toSink(PointerPhase::Move, 0, position);
 }
 
 void Input::pointerButton(int button, bool down) {
     bool was = pointer_.held(button);
     pointer_.setButton(button, down);
-    if (button == controls::PrimaryButton && was != down)
+    if (button == controls::PrimaryButton && was != down) {
         toOnScreen(down ? PointerEventKind::Down : PointerEventKind::Up, -1, pointer_.position());
+        toSink(down ? PointerPhase::Down : PointerPhase::Up, 0, pointer_.position());
+    }
 }
 
 // --- On-screen controls and sets -------------------------------------------------------------------------

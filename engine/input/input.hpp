@@ -4,6 +4,7 @@
 // frame's scripted events are applied, rebinding operations listen, and every enabled action of every
 // tracked set raises its phases.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ public:
     void pointerMove(Vec2 position);
     void pointerButton(int button, bool down);
 
+    // The interface hears every pointer as well: the mouse as pointer 0, each touch by its serial; a touch
+    // that lifts is gone afterwards. The interface module sets this when it is made.
+    enum class PointerPhase { Down, Move, Up, Gone };
+    using PointerSink = std::function<void(PointerPhase phase, int pointer, Vec2 position)>;
+    void setPointerSink(PointerSink sink) { pointerSink_ = std::move(sink); }
+
     // Interactive rebinding of a disabled action (all bindings of one device kind: bindingIndex -1).
     std::shared_ptr<RebindOperation> startRebind(InputAction& action, int bindingIndex = -1);
 
@@ -90,6 +97,9 @@ public:
 private:
     enum class PointerEventKind { Down, Move, Up };
     void toOnScreen(PointerEventKind kind, int pointerId, Vec2 position);
+    void toSink(PointerPhase phase, int pointer, Vec2 position) {
+        if (pointerSink_) pointerSink_(phase, pointer, position);
+    }
     void listenForRebinds();
     void offerToRebinds(const std::string& path, DeviceKind device);
     void compactSets();
@@ -98,6 +108,7 @@ private:
     Keyboard keyboard_;
     Pointer pointer_;
     Touchscreen touch_;
+    PointerSink pointerSink_;
     ScriptedInput script_;
     std::vector<std::unique_ptr<Gamepad>> pads_; // every pad ever connected; pads_[0] is the virtual one
     std::vector<Gamepad*> connected_;

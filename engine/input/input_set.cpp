@@ -1,5 +1,8 @@
 #include "engine/input/input_set.hpp"
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app/application.hpp"
@@ -8,6 +11,31 @@
 #include "engine/input/input.hpp"
 
 namespace engine {
+
+std::unique_ptr<InputSet> InputSet::fromResource(const std::filesystem::path& dataRoot, std::string_view resource,
+                                                 std::string& error) {
+    // A name that climbs out of the resource root or is absolute is refused.
+    const std::string name(resource);
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/' ||
+        name.find('\\') != std::string::npos) {
+        error = "bad resource name '" + name + "'";
+        return nullptr;
+    }
+    const auto file = dataRoot / "resources" / (name + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read '" + file.string() + "'";
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return fromJson(text.str(), file.filename().string());
+    } catch (const LoadError& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
 
 using nlohmann::json;
 

@@ -2,6 +2,7 @@
 // A whole input configuration: action maps by name, control schemes and an optional binding mask. It is
 // data (read from JSON, cloned per player) and, once any action is enabled, takes part in the input
 // phase of the running application.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ public:
     // Reads the JSON form; throws LoadError naming the problem (`origin` names the source in messages).
     static std::unique_ptr<InputSet> fromJson(std::string_view text, std::string_view origin = "input set");
     std::string toJson() const;
+    // The JSON set named by a resource under the data root's resources/ (without ".json"); none, with
+    // `error` set, for a name that leaves the folder, a missing file or a malformed set.
+    static std::unique_ptr<InputSet> fromResource(const std::filesystem::path& dataRoot, std::string_view resource,
+                                                  std::string& error);
     // A deep copy of maps, actions, bindings (with overrides), schemes and mask; disabled, no handlers.
     std::unique_ptr<InputSet> clone() const;
 

@@ -1,8 +1,5 @@
 #include "engine/input/player_controls.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/app/application.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
@@ -30,26 +27,13 @@ void PlayerControls::wake() {
 }
 
 void PlayerControls::loadResource() {
-    // A name that climbs out of the resource root or is absolute is refused.
-    if (actionsResource.find("..") != std::string::npos || actionsResource.front() == '/' ||
-        actionsResource.find('\\') != std::string::npos) {
-        log::error("PlayerControls on '" + object().path() + "': bad resource name '" + actionsResource + "'");
+    std::string error;
+    auto set = InputSet::fromResource(app().settings().dataRoot, actionsResource, error);
+    if (!set) {
+        log::error("PlayerControls on '" + object().path() + "': " + error);
         return;
     }
-    const auto file = app().settings().dataRoot / "resources" / (actionsResource + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log::error("PlayerControls on '" + object().path() + "': cannot read '" + file.string() + "'");
-        return;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        auto set = InputSet::fromJson(text.str(), file.filename().string());
-        setActions(*set);
-    } catch (const LoadError& e) {
-        log::error("PlayerControls on '" + object().path() + "': " + e.what());
-    }
+    setActions(*set);
 }
 
 void PlayerControls::setActions(const InputSet& source) {

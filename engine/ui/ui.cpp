@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/application.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_alpha.hpp"
 #include "engine/ui/image_view.hpp"
@@ -116,6 +117,25 @@ void Ui::updateHover(PointerState& p) {
     if (target && p.hover.get() == target)
         deliverPointer(
             *target, [](PointerListener& l, const PointerEvent& ev) { l.pointerEnter(ev); }, "pointerEnter", e);
+}
+
+Ui::Ui(Application& app) : app_(app) {
+    app.module<Input>().setPointerSink([this](Input::PointerPhase phase, int pointer, Vec2 position) {
+        switch (phase) {
+        case Input::PointerPhase::Down:
+            pointerDown(position, pointer);
+            break;
+        case Input::PointerPhase::Move:
+            pointerMove(position, pointer);
+            break;
+        case Input::PointerPhase::Up:
+            pointerUp(position, pointer);
+            break;
+        case Input::PointerPhase::Gone:
+            pointerGone(pointer);
+            break;
+        }
+    });
 }
 
 void Ui::pointerMove(Vec2 position, int pointer) {

@@ -25,7 +25,8 @@ struct PointerEvent;
 
 class Ui : public Module {
 public:
-    explicit Ui(Application& app) : app_(app) {}
+    // Hears the input module's pointers and touches.
+    explicit Ui(Application& app);
 
     // --- Selection ---
     Object* selected() const;

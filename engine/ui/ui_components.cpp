@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_alpha.hpp"
 #include "engine/ui/image_view.hpp"
+#include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_placement.hpp"
 #include "engine/ui/selection_events.hpp"
 #include "engine/ui/signal_emitter.hpp"
@@ -25,6 +26,7 @@ void registerUiComponents() {
     registerComponent<Toggle>("Toggle");
     registerComponent<Slider>("Slider");
     registerComponent<SelectionEvents>("SelectionEvents");
+    registerComponent<PointerEvents>("PointerEvents");
     registerComponent<TextView>("TextView");
     registerComponent<WorldText>("WorldText");
     registerComponent<Timeline>("Timeline");

@@ -32,8 +32,11 @@ void GameManager::frame() {
     if (G::TimePaused) {
         if (pContr) pContr->CheckTimeScaledActions();
         if (G::settingControlCanvasOpened && !settingTouchControlsLoaded) {
-            if (auto editor = world().findFirst<SettingTouchControls>()) editor->LoadDelayedPositions();
-            settingTouchControlsLoaded = true;
+            // Once per opening, as soon as the layout editor is shown.
+            if (auto editor = world().findFirst<SettingTouchControls>(); editor && editor->enabled()) {
+                editor->LoadDelayedPositions();
+                settingTouchControlsLoaded = true;
+            }
         } else if (!G::settingControlCanvasOpened && settingTouchControlsLoaded) {
             settingTouchControlsLoaded = false;
         }
