@@ -56,6 +56,10 @@ demo: deps
 	rm -rf build-release/demo-save-map02-weapons
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_weapons.input \
 		--save-dir build-release/demo-save-map02-weapons --frames 1520
+# Map01 by touch: the on-screen arrows and jump button, a key that hides them, a finger that shows them again.
+	rm -rf build-release/demo-save-map01-touch
+	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_touch.input \
+		--save-dir build-release/demo-save-map01-touch --frames 500
 	rm -rf build-release/demo-save-map07
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
 		--save-dir build-release/demo-save-map07 --frames 1800

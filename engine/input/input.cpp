@@ -245,7 +245,9 @@ std::shared_ptr<RebindOperation> Input::startRebind(InputAction& action, int bin
 }
 
 void Input::offerToRebinds(const std::string& path, DeviceKind device) {
-    for (size_t i = 0; i < rebinds_.size(); ++i) {
+    // An operation started by a completion in this pass listens from the next frame on, so the press that
+    // completed one does not complete the next one too.
+    for (size_t i = 0; i < listening_ && i < rebinds_.size(); ++i) {
         std::shared_ptr<RebindOperation> op = rebinds_[i]; // a callback may start another operation
         op->offer(path, device);
     }
@@ -254,6 +256,7 @@ void Input::offerToRebinds(const std::string& path, DeviceKind device) {
 void Input::listenForRebinds() {
     std::erase_if(rebinds_, [](const std::shared_ptr<RebindOperation>& op) { return !op->running(); });
     if (rebinds_.empty()) return;
+    listening_ = rebinds_.size();
     for (int k = 0; k < Keyboard::keyCount(); ++k)
         if (!Keyboard::isPairKey(k) && keyboard_.pressedThisFrame(k))
             offerToRebinds(controlPathOf({DeviceKind::Keyboard, k, ControlPart::Whole}), DeviceKind::Keyboard);

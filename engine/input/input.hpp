@@ -109,6 +109,7 @@ private:
     Pointer pointer_;
     Touchscreen touch_;
     PointerSink pointerSink_;
+    size_t listening_ = 0; // the rebinding operations offered this frame's presses
     ScriptedInput script_;
     std::vector<std::unique_ptr<Gamepad>> pads_; // every pad ever connected; pads_[0] is the virtual one
     std::vector<Gamepad*> connected_;

@@ -45,6 +45,21 @@ TEST_F(InputRebindTest, ExcludedPathIgnoredTheNextControlCompletes) {
     EXPECT_EQ(jump.binding(0).effectivePath(), "<Keyboard>/space");
 }
 
+TEST_F(InputRebindTest, AnOperationStartedByACompletionWaitsForTheNextPress) {
+    std::shared_ptr<engine::RebindOperation> second;
+    auto first = input.startRebind(jump);
+    first->onDone([&](engine::RebindOperation&) { second = input.startRebind(jump); });
+    script.press(next(), "<Gamepad>/buttonEast");
+    app.frame();
+    ASSERT_TRUE(first->completed());
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->running()) << "the press that completed the first does not complete the second";
+    script.press(next(), "<Gamepad>/buttonNorth");
+    app.frame();
+    EXPECT_TRUE(second->completed());
+    EXPECT_EQ(second->selectedPath(), "<Gamepad>/buttonNorth");
+}
+
 TEST_F(InputRebindTest, ExcludedDevicesAreIgnored) {
     auto op = start();
     op->excludeDevice("Keyboard").excludePath("Mouse").excludePath("<Gamepad>/select");

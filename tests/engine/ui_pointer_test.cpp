@@ -1,7 +1,9 @@
 // Rectangle placement on the screen and pointer events by hit-testing.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.hpp"
 #include "engine/ui/canvas_alpha.hpp"
+#include "engine/ui/pointer_events.hpp"
 #include "engine/ui/toggle.hpp"
 #include "ui_kit.hpp"
 
@@ -198,6 +200,34 @@ TEST_F(UiPointer, TouchesArePointersOfTheirOwn) {
     EXPECT_EQ(events, (std::vector<std::string>{"enter Left", "down Left on Left", "enter Right", "down Right on Right",
                                                 "exit Left", "exit Right"}));
     EXPECT_EQ(ui.hovered(1), nullptr);
+}
+
+TEST_F(UiPointer, DeviceTouchesAndTheMouseReachTheInterface) {
+    Canvas& canvas = uitest::screenCanvas(w);
+    Object& left = uitest::widget(w, canvas.object(), "Left", 0, 0, 100, 100);
+    listen(left);
+    auto& pressed = left.add<PointerEvents>();
+    int downs = 0, ups = 0;
+    pressed.onPointerDown().add([&] { ++downs; });
+    pressed.onPointerUp().add([&] { ++ups; });
+    Button& button = uitest::button(w, canvas.object(), "Button", 300, 0);
+    int clicks = 0;
+    button.clicked().add([&] { ++clicks; });
+
+    Input& input = app.module<Input>();
+    input.fingerDown(7, {50, 50});
+    EXPECT_EQ(downs, 1) << "a press acts before any release";
+    EXPECT_EQ(ups, 0);
+    input.fingerMove(7, {60, 60});
+    input.fingerUp(7, {60, 60});
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(ui.hovered(1), nullptr) << "a lifted touch is gone";
+    input.fingerDown(8, {320, 20});
+    input.fingerUp(8, {320, 20});
+    input.pointerMove({320, 20});
+    input.pointerButton(controls::PrimaryButton, true);
+    input.pointerButton(controls::PrimaryButton, false);
+    EXPECT_EQ(clicks, 2) << "a tap and a mouse click";
 }
 
 } // namespace

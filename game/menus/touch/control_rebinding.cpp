@@ -13,8 +13,8 @@ namespace game {
 using R = ControlRebinding;
 
 ControlRebinding::ControlRebinding(const ControlRebinding& other)
-    : engine::Component(other), defaultInputActions(other.defaultInputActions),
-      actionsToRebind(other.actionsToRebind), cancelAction(other.cancelAction) {}
+    : engine::Component(other), defaultInputActions(other.defaultInputActions), actionsToRebind(other.actionsToRebind),
+      cancelAction(other.cancelAction) {}
 
 ControlRebinding::ControlRebinding() = default;
 ControlRebinding::~ControlRebinding() = default;
@@ -40,8 +40,7 @@ void ControlRebinding::begin() {
         cancel->enable();
         cancel->subscribe(engine::ActionPhase::Performed, *this, &R::CancelRebinding);
     } else {
-        engine::log::warning("ControlRebinding on '" + object().path() + "': no cancel action '" + cancelAction +
-                             "'");
+        engine::log::warning("ControlRebinding on '" + object().path() + "': no cancel action '" + cancelAction + "'");
     }
 }
 

@@ -73,15 +73,18 @@ void PersonalizeControls::ShowHideUIControls() {
 
     if (G::gamepadUsed || G::keyboardUsed || G::settingControlCanvasOpened || G::inMenus || G::itemMenuEnabled ||
         G::itemMenuRadialEnabled || !G::touchControlsUsed || scene == "Intro") {
+        if (canvas->enabled()) engine::log::info("Touch controls hidden");
         canvas->setEnabled(false);
         return;
     }
+    const bool wasShown = canvas->enabled();
     if (pauseBtn) {
         if (auto* image = pauseBtn->get<engine::ImageView>()) image->setEnabled(scene != "CompleteLevel");
     } else {
         missing("pause button");
     }
     if (!btnJump) CheckControls();
+    if (!storeDefCont) storeDefCont = world().findFirst<StoreAndRestoreDefaultCont>();
 
     auto setActive = [this](const engine::Ref<engine::Object>& o, bool on, const char* what) {
         if (o)
@@ -106,6 +109,8 @@ void PersonalizeControls::ShowHideUIControls() {
         setActive(arrows, false, "\"Arrows\"");
         if (fJoystick) fJoystick->setEnabled(true);
     }
+    if (!wasShown && canvas->enabled())
+        engine::log::info(G::touchControls == 2 ? "Touch controls shown: stick" : "Touch controls shown: arrows");
     if (storeDefCont)
         storeDefCont->LoadControlPositions(canvas);
     else

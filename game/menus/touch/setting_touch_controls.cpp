@@ -128,8 +128,8 @@ void SettingTouchControls::FingerMoveEvent(const engine::FingerEvent& e) {
     if (!rect) return;
     const int half = app().settings().screenWidth / 2;
     const bool isArrows = currentSelected.get() == arrows.get();
-    const bool follows = isArrows ? e.screenPosition.x <= static_cast<float>(half)
-                                  : e.screenPosition.x >= static_cast<float>(half);
+    const bool follows =
+        isArrows ? e.screenPosition.x <= static_cast<float>(half) : e.screenPosition.x >= static_cast<float>(half);
     if (follows) rect->setScreenPosition(e.screenPosition);
 }
 

@@ -48,8 +48,8 @@ void copyRect(const engine::RectPlacement& from, engine::RectPlacement& to) {
 
 } // namespace
 
-std::optional<StoreAndRestoreDefaultCont::Vector2Data> StoreAndRestoreDefaultCont::Vector2Data::Parse(
-    std::string_view text) {
+std::optional<StoreAndRestoreDefaultCont::Vector2Data>
+StoreAndRestoreDefaultCont::Vector2Data::Parse(std::string_view text) {
     std::shared_ptr<engine::DataAsset> asset;
     try {
         asset = engine::DataAsset::fromText(std::string(text), "touch layout");

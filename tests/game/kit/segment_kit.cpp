@@ -52,7 +52,7 @@ void removeSegmentSaves(const Segment& segment) {
 SegmentRun playSegment(const Segment& segment, const EachFrame& eachFrame) {
     SegmentRun run;
     game::GlobalVarsInGame::resetToDefaults();
-    removeSegmentSaves(segment);
+    if (segment.freshSaves) removeSegmentSaves(segment);
     app::SessionSettings s;
     s.dataDir = PLATFORMER_DATA_DIR;
     s.saveDir = segmentSaveFolder(segment);

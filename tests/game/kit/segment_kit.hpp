@@ -15,12 +15,13 @@
 namespace gamekit {
 
 struct Segment {
-    std::string scene; // the first scene
-    std::string input; // the script's file name in data/demo/; empty for none
-    int frames = 0;    // the Makefile's --frames for the segment
-    bool easy = true;  // --easy
-    std::string name;  // names the save folder, which is fresh for each play
+    std::string scene{}; // the first scene
+    std::string input{}; // the script's file name in data/demo/; empty for none
+    int frames = 0;      // the Makefile's --frames for the segment
+    bool easy = true;    // --easy
+    std::string name{};  // names the save folder, which is fresh for each play
     std::optional<uint64_t> seed = std::nullopt;
+    bool freshSaves = true; // false: play on what the last play of the segment left in its save folder
 };
 
 // What a play left behind.
