@@ -25,6 +25,11 @@ void Hanglider::begin() {
     animator = get<engine::StateAnimator>();
     if (playerController) playerOne = playerController->playerOne;
     previousPosition = object().position().xy();
+    // It faces the hero's way from the start, whichever way that is.
+    if (playerController) {
+        isFaceingRight = !playerController->facingRight;
+        frame();
+    }
 }
 
 void Hanglider::frame() {
@@ -35,7 +40,7 @@ void Hanglider::frame() {
     if (!playerOne) playerOne = pc.playerOne;
     if (!playerOne) return;
 
-    if (pc.facingRight != isFaceingRight || object().localScale().x == 0) {
+    if (pc.facingRight != isFaceingRight) {
         isFaceingRight = pc.facingRight;
         engine::Vec3 s = object().localScale();
         s.x = isFaceingRight ? 1.0f : -1.0f;
