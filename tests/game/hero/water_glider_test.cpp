@@ -218,6 +218,47 @@ TEST(HeroWater, EachInputStrokesItsWayAndTheHeadLeads) {
         EXPECT_FALSE(m.pc().isMoving);
         EXPECT_TRUE(m.pc().endSwimmingSound);
         EXPECT_FALSE(m.playing("swimmingMiddle")) << "letting go ends the stroke sound";
+        EXPECT_EQ(m.playing("swimmingEnding"), c.stroking) << "the ending sound once, after a stroke";
+    }
+}
+
+TEST(HeroWater, WaterThatHurtsOrMasksLavaLeavesTheWaterStateAsItWasForTheStep) {
+    struct Case {
+        const char* name;
+        const char* tag;
+        bool swimming;
+    };
+    const std::vector<Case> cases = {
+        {"hurt, dry", "Hurt", false},         {"lava mask, dry", "LavaMask", false},
+        {"hurt, swimming", "Hurt", true},     {"lava mask, swimming", "LavaMask", true},
+        {"plain water, dry", "Water", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Map06World m;
+        if (c.swimming)
+            m.swimming();
+        else
+            m.frames(30);
+        // Something of that tag on the water layer, around the head where the hero will be next.
+        const engine::Vec3 at = c.swimming ? kHighOverTheDrop : engine::Vec3{-2, 0.4f, 0};
+        engine::Object& mask = m.world().createObject("Mask");
+        mask.setTag(c.tag);
+        mask.setLayer(engine::Layers::index("Water"));
+        mask.setPosition({at.x, at.y + 0.7f, 0});
+        auto& box = mask.add<engine::BoxCollider>();
+        box.setSize({1.5f, 1.5f});
+        box.setTrigger(true);
+        m.place(at);
+        m.frames(1);
+        const bool plain = std::string(c.tag) == "Water";
+        EXPECT_TRUE(m.pc().isOnWater);
+        // Neither entering nor leaving happens in such a step.
+        EXPECT_EQ(m.pc().wasOnWater, c.swimming || plain);
+        EXPECT_EQ(m.pc().isSwimming, c.swimming);
+        if (c.swimming) {
+            EXPECT_EQ(m.hero().child(0)->localPosition(), (engine::Vec3{0, -0.5f, 0}));
+        }
     }
 }
 
