@@ -1,32 +1,33 @@
 // The water segment of `make demo`, played as the Makefile plays it: the shipped data, the shipped input
 // script, easy mode from Map06, a fresh save folder. The hero wades through the shallows, swims across
 // the pool, surfaces and climbs out, takes the glider, glides over the drop and leaves by the exit.
-#include <filesystem>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/session/play_session.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/light.hpp"
+#include "engine/scene/world.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/controller/players_controller.hpp"
+#include "tests/game/kit/segment_kit.hpp"
 
 namespace {
 
 using G = game::GlobalVarsInGame;
 
-constexpr int kSegmentFrames = 1500; // the Makefile's --frames
+const gamekit::Segment kSegment{.scene = "Map06", .input = "map06_water.input", .frames = 1500, .name = "map06-water"};
 
 struct Segment {
     std::vector<app::TraceLine> trace;
     std::vector<std::string> scenes;
     // The crate's height by frame, while Map06 is loaded.
     std::vector<float> crateY;
-    // The highest the hero body rose while swimming, and the lowest rotation seen while swimming.
+    // Swimming right, the hero lay along his way; the state the water left behind.
     bool headFirst = false;
     bool torchWet = false;
     bool swimmableAtEnd = false;
@@ -35,45 +36,30 @@ struct Segment {
 
 Segment play() {
     Segment r;
-    G::resetToDefaults();
-    const auto folder = std::filesystem::temp_directory_path() / ("platformer-e2e-Map06-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    app::SessionSettings s;
-    s.dataDir = PLATFORMER_DATA_DIR;
-    s.saveDir = folder;
-    s.scene = "Map06";
-    s.input = std::filesystem::path(PLATFORMER_DATA_DIR) / "demo" / "map06_water.input";
-    s.easy = true;
-    app::PlaySession session(s, [&r](const app::TraceLine& line) {
-        r.trace.push_back(line);
-        if (line.kind == "scene") r.scenes.push_back(line.text.substr(0, line.text.find(' ')));
-    });
-    std::string error;
-    if (!session.start(error)) {
-        ADD_FAILURE() << error;
-        return r;
-    }
-    for (int i = 0; i < kSegmentFrames; ++i) {
-        session.frame();
-        engine::World& w = session.world();
-        if (w.activeScene().name != "Map06") continue;
-        engine::Object* crate = w.findByName("FloatingCrate");
-        r.crateY.push_back(crate ? crate->position().y : 0.0f);
-        game::PlayersController* pc = game::PlayersController::inst.get();
-        // Swimming right, the hero lies along his way: his up axis turned well away from upright.
-        if (pc && pc->isSwimming && pc->playerOne) {
-            const float z = pc->playerOne->eulerZ();
-            if (z > 200 && z < 340) r.headFirst = true;
-        }
-        if (engine::Object* algae = w.findByName("Algae"))
-            if (auto* light = algae->get<engine::Light>()) {
-                r.algaeMin = std::min(r.algaeMin, light->intensity);
-                r.algaeMax = std::max(r.algaeMax, light->intensity);
+    gamekit::SegmentRun run =
+        gamekit::playSegment(kSegment, [&r](app::PlaySession& session, const gamekit::SegmentRun&) {
+            engine::World& w = session.world();
+            if (w.activeScene().name != "Map06") return;
+            engine::Object* crate = w.findByName("FloatingCrate");
+            r.crateY.push_back(crate ? crate->position().y : 0.0f);
+            game::PlayersController* pc = game::PlayersController::inst.get();
+            // His up axis turned well away from upright.
+            if (pc && pc->isSwimming && pc->playerOne) {
+                const float z = pc->playerOne->eulerZ();
+                if (z > 200 && z < 340) r.headFirst = true;
             }
-        r.torchWet = G::torchIsWet;
-        r.swimmableAtEnd = !G::notSwimmable;
-    }
-    std::filesystem::remove_all(folder);
+            if (engine::Object* algae = w.findByName("Algae"))
+                if (auto* light = algae->get<engine::Light>()) {
+                    r.algaeMin = std::min(r.algaeMin, light->intensity);
+                    r.algaeMax = std::max(r.algaeMax, light->intensity);
+                }
+            r.torchWet = G::torchIsWet;
+            r.swimmableAtEnd = !G::notSwimmable;
+        });
+    r.trace = std::move(run.trace);
+    for (const app::TraceLine& line : r.trace)
+        if (line.kind == "scene") r.scenes.push_back(line.text.substr(0, line.text.find(' ')));
+    gamekit::removeSegmentSaves(kSegment);
     G::resetToDefaults();
     return r;
 }
@@ -134,7 +120,7 @@ TEST(Map06Water, TheHeroSwimsAcrossSurfacesAndGlidesOverTheDropToTheExit) {
     EXPECT_LT(lifts[0], under[0]);
     EXPECT_GT(stopsLifting[0], surfaces[0]);
     ASSERT_GT(run.crateY.size(), stopsLifting[0] + 200);
-    const float resting = run.crateY[lifts[0] - 2];
+    const float resting = run.crateY[lifts[0] - 2]; // frame f at index f - 1
     EXPECT_GT(run.crateY[surfaces[0]], resting + 2) << "afloat under the lip";
     EXPECT_NEAR(run.crateY[stopsLifting[0] + 200], resting, 0.05f) << "back on the floor";
 
