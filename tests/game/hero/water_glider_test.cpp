@@ -377,6 +377,18 @@ TEST(HeroGlider, TiltsUpWhileRisingDownWhileSinkingMirroredFacingLeft) {
     }
 }
 
+TEST(HeroGlider, AGroundJumpOnTheGliderSinksSlowlyFromItsApex) {
+    Map06World m;
+    m.takeGlider();
+    m.frames(20);
+    m.press("space");
+    ASSERT_GT(m.until([&] { return m.vel().y > 1; }, 20), 0);
+    EXPECT_EQ(m.body().gravityScale(), m.pc().startingGravity) << "rising at full gravity";
+    ASSERT_GT(m.until([&] { return m.vel().y <= 0; }, 100), 0);
+    m.frames(2);
+    EXPECT_EQ(m.body().gravityScale(), 0.2f) << "from the apex on";
+}
+
 TEST(HeroGlider, LevelsOnTheGroundAndGlidesOnlyInTheAir) {
     Map06World m;
     m.takeGlider();
