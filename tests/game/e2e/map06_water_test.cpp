@@ -91,7 +91,7 @@ TEST(Map06Water, TheHeroSwimsAcrossSurfacesAndGlidesOverTheDropToTheExit) {
     const auto surfaces = frames(run, "water", "the hero surfaces and climbs out");
     const auto lifts = frames(run, "water", "'Pool' lifts what is in it");
     const auto stopsLifting = frames(run, "water", "'Pool' lifts nothing");
-    const auto drowns = frames(run, "enemy", "'DrowningEnemy' dies");
+    const auto drowns = frames(run, "enemy", "'DrowningEnemy' killed");
     const auto takes = frames(run, "glider", "the hero takes the glider");
     const auto attached = frames(run, "log", "Hang glider attached");
     const auto glides = frames(run, "glider", "the hero glides from");
