@@ -69,6 +69,9 @@ demo: deps
 	rm -rf build-release/demo-save-map05
 	./build-release/platformer --data-dir data --scene Map05 --easy --input data/demo/map05_trolley.input \
 		--save-dir build-release/demo-save-map05 --frames 1500
+	rm -rf build-release/demo-save-map06
+	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_water.input \
+		--save-dir build-release/demo-save-map06 --frames 1500
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -95,8 +95,10 @@
 #include "game/hero/body/shield_has_no_effect.hpp"
 #include "game/hero/body/silhouette_controller.hpp"
 #include "game/hero/projectiles/hammer_script.hpp"
+#include "game/hero/projectiles/hanglider.hpp"
 #include "game/hero/projectiles/medi_bomb.hpp"
 #include "game/hero/projectiles/no_collide_temp.hpp"
+#include "game/hero/projectiles/pick_up_hangglider.hpp"
 #include "game/hero/projectiles/player_arrow.hpp"
 #include "game/hero/projectiles/player_plunger.hpp"
 #include "game/hero/weapons/attack_proceede.hpp"
@@ -176,6 +178,19 @@
 #include "game/level/switches/lever_regret_map02.hpp"
 #include "game/level/switches/levers_n_traps_controller.hpp"
 #include "game/level/switches/undetector.hpp"
+#include "game/level/water_night/algae_light.hpp"
+#include "game/level/water_night/below_water_detector.hpp"
+#include "game/level/water_night/bouyancy_controller.hpp"
+#include "game/level/water_night/bubble_limiter.hpp"
+#include "game/level/water_night/bubble_starter.hpp"
+#include "game/level/water_night/check_if_bubbles_are_in_water.hpp"
+#include "game/level/water_night/following_bubbles.hpp"
+#include "game/level/water_night/out_water_workaround.hpp"
+#include "game/level/water_night/toxic_water_achivement.hpp"
+#include "game/level/water_night/water_check_enemies.hpp"
+#include "game/level/water_night/water_depending_on_quality.hpp"
+#include "game/level/water_night/water_script.hpp"
+#include "game/level/water_night/water_view_detector.hpp"
 #include "game/presentation/audio/boar_scream.hpp"
 #include "game/presentation/audio/hatch_sound.hpp"
 #include "game/presentation/audio/on_click_pressed_sound.hpp"
@@ -293,6 +308,13 @@ void registerComponents() {
             engine::registerComponent<PlayersController>("PlayersController"));
         PlayersController::describeAttacks(attacks);
     }
+    {
+        // The hero controller's swimming and glider fields and members, listed with their own source.
+        engine::TypeBuilder<PlayersController> water(engine::registerComponent<PlayersController>("PlayersController"));
+        PlayersController::describeWater(water);
+    }
+    engine::registerComponent<Hanglider>("Hanglider");
+    engine::registerComponent<PickUpHangglider>("PickUpHangglider");
     engine::registerComponent<AlignedDetector>("AlignedDetector");
     engine::registerComponent<ArrowThrower>("ArrowThrower");
     engine::registerComponent<AutomaticDoor>("AutomaticDoor");
@@ -459,5 +481,19 @@ void registerComponents() {
     engine::registerComponent<TextAnimatorManager>("TextAnimatorManager");
     engine::registerComponent<TypeWriteEffect>("TypeWriteEffect");
     engine::registerComponent<Typewriter>("Typewriter");
+    // Water.
+    engine::registerComponent<AlgaeLight>("AlgaeLight");
+    engine::registerComponent<BelowWaterDetector>("BelowWaterDetector");
+    engine::registerComponent<BouyancyController>("BouyancyController");
+    engine::registerComponent<BubbleLimiter>("BubbleLimiter");
+    engine::registerComponent<BubbleStarter>("BubbleStarter");
+    engine::registerComponent<CheckIfBubblesAreInWater>("CheckIfBubblesAreInWater");
+    engine::registerComponent<FollowingBubbles>("FollowingBubbles");
+    engine::registerComponent<OutWaterWorkaround>("OutWaterWorkaround");
+    engine::registerComponent<ToxicWaterAchivement>("ToxicWaterAchivement");
+    engine::registerComponent<WaterCheckEnemies>("WaterCheckEnemies");
+    engine::registerComponent<WaterDependingOnQuality>("WaterDependingOnQuality");
+    engine::registerComponent<WaterScript>("WaterScript");
+    engine::registerComponent<WaterViewDetector>("WaterViewDetector");
 }
 } // namespace game

@@ -17,6 +17,7 @@
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/body.hpp"
+#include "engine/physics/buoyancy.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/components.hpp"
@@ -160,6 +161,7 @@ private:
         observeExit();
         observeCompletion();
         observeTranslatedTexts();
+        observeWater();
     }
 
     void sceneChanged(bool again) {
@@ -198,6 +200,7 @@ private:
         translated_.clear();
         for (game::Translate* t : w.findAll<game::Translate>(true))
             if (auto* view = t->get<engine::TextView>()) translated_.push_back({view, std::string(), std::string()});
+        watchWater();
         if (scene_ == "CompleteLevel")
             for (size_t i = 0; i < kCompletionCount; ++i)
                 if (engine::Object* o = w.findByName(kCompletionTexts[i])) texts_[i] = o->get<engine::TextView>();
@@ -403,6 +406,46 @@ private:
         }
     }
 
+    // The water bodies of the new scene that lift things.
+    void watchWater() {
+        engine::World& w = world();
+        fluids_.clear();
+        for (engine::Buoyancy* b : w.findAll<engine::Buoyancy>(true))
+            fluids_.push_back({b, b->density() > 0});
+        water_ = swimming_ = glider_ = gliding_ = false;
+    }
+
+    // The hero in water and on the glider; water that starts or stops lifting.
+    void observeWater() {
+        game::PlayersController* pc = game::PlayersController::inst.get();
+        const engine::Vec3 at = body_ ? body_->object().position() : engine::Vec3{};
+        if (pc) {
+            if (pc->isOnWater && !water_)
+                emit("water", (G::notSwimmable ? "the hero wades into water too shallow to swim at "
+                                               : "the hero goes under water at ") +
+                                  xy(at));
+            if (pc->isSwimming && !swimming_) emit("water", "the hero swims at " + xy(at));
+            if (!pc->isOnWater && water_)
+                emit("water", (swimming_ ? "the hero surfaces and climbs out at " : "the hero wades out at ") + xy(at));
+            water_ = pc->isOnWater;
+            swimming_ = pc->isSwimming;
+            if (pc->isOnHangglider && !glider_) emit("glider", "the hero takes the glider at " + xy(at));
+            if (pc->isGliding && !gliding_) emit("glider", "the hero glides from " + xy(at));
+            if (!pc->isGliding && gliding_ && pc->isOnHangglider)
+                emit("glider", "the hero lands with the glider at " + xy(at));
+            if (!pc->isOnHangglider && glider_) emit("glider", "the hero loses the glider at " + xy(at));
+            glider_ = pc->isOnHangglider;
+            gliding_ = pc->isGliding;
+        }
+        for (Fluid& f : fluids_) {
+            if (!f.fluid) continue;
+            const bool lifts = f.fluid->density() > 0;
+            if (lifts != f.lifts)
+                emit("water", "'" + f.fluid->object().name() + (lifts ? "' lifts what is in it" : "' lifts nothing"));
+            f.lifts = lifts;
+        }
+    }
+
     void traceCompletion() {
         auto t = [this](size_t i) -> const std::string& { return shown_[i]; };
         std::string text = "the map counted out: keys " + t(0) + t(1) + ", coins " + t(2) + ", secrets " + t(3) + t(4) +
@@ -422,6 +465,10 @@ private:
         bool off = true;
     };
 
+    struct Fluid {
+        engine::Ref<engine::Buoyancy> fluid;
+        bool lifts = false;
+    };
     struct Exit {
         engine::Ref<game::EndMap> exit;
         bool open = false;
@@ -476,6 +523,11 @@ private:
     std::array<engine::Ref<engine::TextView>, kCompletionCount> texts_{};
     std::array<std::string, kCompletionCount> shown_{};
     std::vector<Translated> translated_;
+    std::vector<Fluid> fluids_;
+    bool water_ = false;
+    bool swimming_ = false;
+    bool glider_ = false;
+    bool gliding_ = false;
 };
 
 PlaySession::PlaySession(SessionSettings settings, Sink sink)

@@ -7,6 +7,7 @@
 #include "engine/core/mathf.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/buoyancy.hpp"
+#include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/detail/shape_geometry.hpp"
 #include "engine/physics/detail/world_helpers.hpp"
@@ -71,6 +72,38 @@ void PhysicsWorld::applySurfaceDrives() {
     }
 }
 
+namespace {
+
+// Segments of a capsule cap's outer half disc when its submerged part is measured.
+constexpr int kCapSegments = 16;
+
+// A capsule's end circle overlaps its middle box by half: only the half beyond the box is its own. The
+// direction from the other end circle's centre to this one's, when `f` is such an end circle.
+bool capsuleCapDirection(const b2Fixture* f, const b2Transform& xf, b2Vec2& away) {
+    const ColliderRecord* rec = PhysicsWorld::colliderOf(f);
+    if (!rec || rec->fixtures.size() != 3 || !dynamic_cast<const CapsuleCollider*>(rec->collider)) return false;
+    const auto* own = static_cast<const b2CircleShape*>(f->GetShape());
+    for (const b2Fixture* o : rec->fixtures) {
+        if (o == f || o->GetType() != b2Shape::e_circle) continue;
+        const auto* other = static_cast<const b2CircleShape*>(o->GetShape());
+        away = b2Mul(xf.q, own->m_p - other->m_p);
+        return away.Normalize() > 1e-6f;
+    }
+    return false;
+}
+
+// The outer half disc of a cap as a convex outline, counter-clockwise.
+void halfDisc(Vec2 centre, float radius, b2Vec2 away, std::vector<Vec2>& out) {
+    out.clear();
+    const float start = std::atan2(away.y, away.x) - b2_pi * 0.5f;
+    for (int i = 0; i <= kCapSegments; ++i) {
+        const float a = start + b2_pi * static_cast<float>(i) / kCapSegments;
+        out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+}
+
+} // namespace
+
 void PhysicsWorld::applyBuoyancy() {
     if (fluids_.empty()) return;
     b2Vec2 g = world_->GetGravity();
@@ -106,8 +139,16 @@ void PhysicsWorld::applyBuoyancy() {
                 if (f->GetType() == b2Shape::e_circle) {
                     auto* cs = static_cast<b2CircleShape*>(f->GetShape());
                     b2Vec2 wc = b2Mul(xf, cs->m_p);
-                    a = discAreaBelow(fromB2(wc), cs->m_radius, level, c);
-                    full = b2_pi * cs->m_radius * cs->m_radius;
+                    b2Vec2 away;
+                    if (capsuleCapDirection(f, xf, away)) {
+                        static std::vector<Vec2> cap;
+                        halfDisc(fromB2(wc), cs->m_radius, away, cap);
+                        a = areaBelow(cap, level, c);
+                        full = 0.5f * b2_pi * cs->m_radius * cs->m_radius;
+                    } else {
+                        a = discAreaBelow(fromB2(wc), cs->m_radius, level, c);
+                        full = b2_pi * cs->m_radius * cs->m_radius;
+                    }
                 } else if (f->GetType() == b2Shape::e_polygon) {
                     auto* ps = static_cast<b2PolygonShape*>(f->GetShape());
                     std::vector<Vec2> world;

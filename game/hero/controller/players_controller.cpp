@@ -146,6 +146,9 @@ void PlayersController::OnSceneLoaded(const engine::SceneInfo& loaded) {
     G::playerIsDead = false;
     // A respawn scheduled in the previous scene would destroy this scene's hero.
     cancelCalls("PauseToRespawn");
+    // The glider went with the scene it was taken in; the new scene's hero starts without it.
+    isOnHangglider = false;
+    isGliding = false;
 }
 
 // --- Body ---

@@ -5,8 +5,8 @@
 // (players_controller_input.cpp), ground movement (players_controller_movement.cpp), jumps
 // (players_controller_jumps.cpp), attacks, shield and bombs (players_controller_attacks.cpp), death and the
 // level exit (players_controller_death.cpp) and the item in hand (players_controller_inventory.cpp). The
-// abilities still to come (ledges, ladders and ropes, push and grab, swimming, the glider and the trolley,
-// the item menus, pause input) are declared here and do nothing yet.
+// abilities still to come (ledges, ladders and ropes, push and grab, the item menus, pause input) are
+// declared here and do nothing yet; the trolley and swimming with the glider have their own sources.
 #include <array>
 #include <memory>
 #include <string>
@@ -335,6 +335,40 @@ public:
     void LandingOnTrolley();
     void TouchesGroundOnTrolley(bool _isGrounded);
 
+    // --- Swimming and the glider (players_controller_water.cpp) ---
+    // The scene-set tuning of swimming and gliding, added to the class's fields.
+    static void describeWater(engine::TypeBuilder<PlayersController>& t);
+    float waterHeadCheckRadius = 0.2f;
+    engine::LayerMask whatIsWater;
+    bool wasOnWater = false;
+    float swimmingSpeed = 0.2f;
+    float timerStrokes = 0.6f;
+    float timeToNextStroke = 0;
+    bool isMoving = false;
+    bool endSwimmingSound = false;
+    engine::Vec2 movementDirection;
+    float targetRotation = 0;
+    float jumpForceOnHangglider = 4;
+    // The body collider's offset on land, read from each body before it first swims: swimming lowers it
+    // with the sprites.
+    engine::Ref<engine::CapsuleCollider> dryOffsetOf;
+    engine::Vec2 dryColliderOffset;
+    void CheckWater();
+    void PreparePlayerToSwim();
+    void GetOutOfWater();
+    void ApplyMovementSwimming();
+    void ApplyRotationDirection();
+    void CheckHangGlider();
+    // The glider object made for the hero, none when its template is missing.
+    void AttachHangGlider(engine::Object* hanglider);
+    void DetatchHangGlider();
+    void ChangePlayerAnimOnGlider(bool goingUp);
+    void JumpHangglider();
+    void UpdateCooldownGlider();
+    // Starts the wait for the apex of a ground jump made on the glider.
+    void AdjustGravityAtPeak();
+    engine::Routine AdjustGravityAtPeakRoutine();
+
     // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
     // Ledge, ladder and rope.
     void XtraMoves() {}
@@ -348,17 +382,9 @@ public:
     void StopPushNGrab() {}
     void AnimPushNGrab() {}
     void StopMovingPushNGrab(const engine::ActionEvent&) {}
-    // Swimming, glider and trolley.
-    void CheckWater() {}
-    void CheckHangGlider() {}
-    void UpdateCooldownGlider() {}
-    void ApplyMovementSwimming() {}
-    void JumpHangglider() {}
-    void AdjustGravityAtPeak() {}
-    void PreparePlayerToSwim() {}
-    void DetatchHangGlider() {}
     // Item menus.
     void CheckRadialMenu() {}
+    void MenuItemsRadialDisable() {}
     void MenuItemsEnableDisable(const engine::ActionEvent&) {}
     void NextWeapon(const engine::ActionEvent&) {}
     void PreviousWeapon(const engine::ActionEvent&) {}
