@@ -56,6 +56,9 @@ demo: deps
 	rm -rf build-release/demo-save-map02-weapons
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_weapons.input \
 		--save-dir build-release/demo-save-map02-weapons --frames 1520
+	rm -rf build-release/demo-save-map03
+	./build-release/platformer --data-dir data --scene Map03 --easy --input data/demo/map03_platforms.input \
+		--save-dir build-release/demo-save-map03 --frames 1300
 	rm -rf build-release/demo-save-map07
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
 		--save-dir build-release/demo-save-map07 --frames 1800
