@@ -9,7 +9,10 @@ namespace game {
 
 void CircleMovement::describe(engine::TypeBuilder<CircleMovement>& t) {
     using C = CircleMovement;
-    t.field("platSpeed", &C::platSpeed).field("radius", &C::radius).field("clockwise", &C::clockwise).field("angle", &C::angle);
+    t.field("platSpeed", &C::platSpeed)
+        .field("radius", &C::radius)
+        .field("clockwise", &C::clockwise)
+        .field("angle", &C::angle);
 }
 
 void CircleMovement::begin() {

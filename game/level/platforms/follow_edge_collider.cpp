@@ -7,7 +7,9 @@ namespace game {
 
 void FollowEdgeCollider::describe(engine::TypeBuilder<FollowEdgeCollider>& t) {
     using F = FollowEdgeCollider;
-    t.field("edgeCollider", &F::edgeCollider).field("speed", &F::speed).field("currentPointIndex", &F::currentPointIndex);
+    t.field("edgeCollider", &F::edgeCollider)
+        .field("speed", &F::speed)
+        .field("currentPointIndex", &F::currentPointIndex);
 }
 
 void FollowEdgeCollider::begin() {

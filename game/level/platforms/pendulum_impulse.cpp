@@ -7,7 +7,9 @@ namespace game {
 
 void PendulumImpulse::describe(engine::TypeBuilder<PendulumImpulse>& t) {
     using P = PendulumImpulse;
-    t.field("torqueMagnitude", &P::torqueMagnitude).field("interval", &P::interval).field("ignoredObject", &P::ignoredObject);
+    t.field("torqueMagnitude", &P::torqueMagnitude)
+        .field("interval", &P::interval)
+        .field("ignoredObject", &P::ignoredObject);
 }
 
 void PendulumImpulse::begin() {

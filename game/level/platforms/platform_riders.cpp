@@ -1,5 +1,7 @@
 #include "game/level/platforms/platform_riders.hpp"
 
+#include "engine/physics/carried_bodies.hpp"
+
 namespace game {
 
 void dropRiders(engine::Object& platform, int ownChildren) {
@@ -8,9 +10,7 @@ void dropRiders(engine::Object& platform, int ownChildren) {
 }
 
 void carry(engine::Object& rider, engine::Object& carrier) {
-    // A carrier never takes its own ancestor (that would make a loop in the hierarchy).
-    if (rider.parent() == &carrier || &rider == &carrier || carrier.isDescendantOf(rider)) return;
-    rider.attachTo(&carrier, true);
+    engine::carry(rider, carrier);
 }
 
 } // namespace game

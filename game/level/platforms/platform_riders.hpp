@@ -8,7 +8,8 @@ namespace game {
 // Detaches every child of `platform` from index `ownChildren` on, keeping their world placement.
 void dropRiders(engine::Object& platform, int ownChildren);
 
-// Puts `rider` under `carrier`, keeping its world placement (no-op when it is there already).
+// Puts `rider` under `carrier`, keeping its world placement, as a carried rider: it is let go before the
+// carrier is deactivated or destroyed.
 void carry(engine::Object& rider, engine::Object& carrier);
 
 } // namespace game

@@ -2,14 +2,18 @@
 // spawners' hand-out from the pool up to its limit, a re-used platform starting afresh, riders let go when
 // a platform goes back to the pool, and the carriers' speed while the hero rides.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
 #include "engine/physics/body.hpp"
 #include "game/flow/pools/projectile_pools.hpp"
+#include "game/flow/state/game_manager.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/level/platforms/circle_movement.hpp"
@@ -29,6 +33,8 @@ namespace {
 class PlatformsTest : public gamekit::GameTest {
 protected:
     void SetUp() override {
+        // A run of the map as a new game has lives to lose.
+        game::GlobalVarsInGame::lives = game::GlobalVarsInGame::startingLives;
         world().loadNow("Map03");
         // One physics step, so the controller has found the hero's body.
         runFrames(2);
@@ -183,11 +189,11 @@ TEST_F(PlatformsTest, CarriersRaiseTheHerosSpeedAboard) {
         float bonusOverStored; // over the stored walk or run speed, or -1: the stored walking speed
     };
     const std::vector<Case> cases = {
-        {"GapPlatform", 1, -2, false, 2 + 1},  // against a rightward platform: + its speed + 1
-        {"GapPlatform", 1, -2, true, 2 + 1},   // running against it: the run speed + the same
-        {"GapPlatform", -1, 2, false, 2 + 1},  // against a leftward platform: faster too, never slower
-        {"GapPlatform", 1, 2, true, -1},       // with it, even running: the walking speed
-        {"GapPlatform", 1, 0, false, -1},      // standing
+        {"GapPlatform", 1, -2, false, 2 + 1},   // against a rightward platform: + its speed + 1
+        {"GapPlatform", 1, -2, true, 2 + 1},    // running against it: the run speed + the same
+        {"GapPlatform", -1, 2, false, 2 + 1},   // against a leftward platform: faster too, never slower
+        {"GapPlatform", 1, 2, true, -1},        // with it, even running: the walking speed
+        {"GapPlatform", 1, 0, false, -1},       // standing
         {"CirclePlatform", 1, -2, false, 1.5f}, // circling: + 1.5 whichever way
         {"CirclePlatform", 1, 2, true, 1.5f},
     };
@@ -203,9 +209,59 @@ TEST_F(PlatformsTest, CarriersRaiseTheHerosSpeedAboard) {
         grabber->frame();
         const float stored = c.running ? grabber->playerRunning : grabber->playerMov;
         const float expected = c.bonusOverStored < 0 ? grabber->playerMov : stored + c.bonusOverStored;
-        EXPECT_FLOAT_EQ(pc.movementSpeed, expected) << c.carrier << " dir " << c.platformDirection << " vx "
-                                                    << c.heroVx << (c.running ? " running" : "");
+        EXPECT_FLOAT_EQ(pc.movementSpeed, expected)
+            << c.carrier << " dir " << c.platformDirection << " vx " << c.heroVx << (c.running ? " running" : "");
         grabber->playerGrabbed = false;
+    }
+}
+
+// Boarding the gap platform and leaving it each way: afterwards the hero's body has no parent, stands or
+// falls where he was, and has none of the platform's speed.
+TEST_F(PlatformsTest, TheHeroLeavesTheGapPlatformCleanly) {
+    using G = game::GlobalVarsInGame;
+    struct Case {
+        const char* how;
+        std::function<void(engine::Object& platform)> leave;
+        int framesAfter;
+    };
+    auto press = [this](const char* key) {
+        auto& script = app.module<engine::Input>().script();
+        const uint64_t next = app.clock().frameCount() + 1;
+        script.press(next, key);
+        script.release(next + 5, key);
+    };
+    const std::vector<Case> cases = {
+        {"jumps", [&](engine::Object&) { press("space"); }, 20},
+        {"platform deactivated", [](engine::Object& p) { p.setOwnActive(false); }, 1},
+        {"platform destroyed", [this](engine::Object& p) { world().destroy(&p); }, 1},
+        {"dies",
+         [this](engine::Object&) { world().findFirst<game::GameManager>()->CheckHealth(hero(), named("DeathLine")); },
+         // The corpse lies 1 s, then a new body starts at the map start.
+         150},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        engine::Object& platform = named("GapPlatform");
+        hero().setPosition(platform.position() + engine::Vec3{0, 0.6f, 0});
+        int waited = 0;
+        while (hero().parent() != &platform && waited++ < 60)
+            runFrames(1);
+        ASSERT_EQ(hero().parent(), &platform) << c.how << ": boards when he lands on it";
+        runFrames(10);
+        ASSERT_EQ(hero().parent(), &platform) << c.how << ": rides it";
+        const engine::Ref<engine::Object> kept(platform);
+        c.leave(platform);
+        runFrames(c.framesAfter);
+        engine::Object& body = hero();
+        EXPECT_EQ(body.parent(), nullptr) << c.how;
+        EXPECT_TRUE(body.activeInTree()) << c.how;
+        EXPECT_FALSE(body.pendingDestroy()) << c.how;
+        EXPECT_NEAR(body.get<engine::Body>()->velocity().x, 0, 0.01f) << c.how << ": no velocity handed over";
+        if (kept) {
+            EXPECT_EQ(kept->findInChildren<game::PlayerOneScript>(true), nullptr) << c.how;
+        }
+        EXPECT_FALSE(G::playerIsDead) << c.how << ": the new body is up";
     }
 }
 
