@@ -22,7 +22,8 @@ std::vector<Carried>& carriedList() {
 // Riders gone, or moved under something else by other code, are no longer carried.
 void prune() {
     auto& list = carriedList();
-    std::erase_if(list, [](const Carried& c) { return !c.rider || !c.carrier || c.rider->parent() != c.carrier.get(); });
+    std::erase_if(list,
+                  [](const Carried& c) { return !c.rider || !c.carrier || c.rider->parent() != c.carrier.get(); });
 }
 } // namespace
 
@@ -50,7 +51,8 @@ bool isCarried(const Object& rider) {
 void carriedParentChanged(Object& object) {
     auto& list = carriedList();
     if (list.empty()) return;
-    std::erase_if(list, [&](const Carried& c) { return c.rider.get() == &object && object.parent() != c.carrier.get(); });
+    std::erase_if(list,
+                  [&](const Carried& c) { return c.rider.get() == &object && object.parent() != c.carrier.get(); });
 }
 
 void releaseCarriedUnder(Object& root) {

@@ -1,6 +1,7 @@
 #include "game/level/platforms/plat_spawner.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/world.hpp"
 #include "game/flow/pools/projectile_pools.hpp"
@@ -30,6 +31,8 @@ void PlatSpawner::startRepeating() {
 }
 
 void PlatSpawner::begin() {
+    if (!SpawnPoint)
+        engine::log::error("PlatSpawner '" + object().path() + "': no SpawnPoint, its platforms start here");
     if (!waitToDetector) startRepeating();
 }
 
