@@ -95,7 +95,8 @@ TEST_F(SpawnerTest, CollisionsTurnThePlatformByLayer) {
         bool changeOnCollision;
         bool turns;
     };
-    const std::vector<Case> cases = {{7, false, true}, {7, true, true}, {6, true, true}, {6, false, false}, {0, true, false}};
+    const std::vector<Case> cases = {
+        {7, false, true}, {7, true, true}, {6, true, true}, {6, false, false}, {0, true, false}};
     float y = 30;
     for (const Case& c : cases) {
         y += 10;
@@ -178,9 +179,9 @@ TEST_F(SpawnerTest, TheHorizontalCarrierTakesAGentleLandingAndWhatLandsOnTop) {
     };
     engine::Object& home = make("Home");
     for (const Thing& t : std::vector<Thing>{{"crate on top", 0.5f, 0, true},
-                                              {"crate below", -0.5f, 0, false},
-                                              {"rock on top", 0.5f, 7, false},
-                                              {"solid on top", 0.5f, 6, false}}) {
+                                             {"crate below", -0.5f, 0, false},
+                                             {"rock on top", 0.5f, 7, false},
+                                             {"solid on top", 0.5f, 6, false}}) {
         engine::Object& thing = make(t.what, &home);
         thing.setLayer(t.layer);
         thing.setPosition(platform.position() + engine::Vec3{0, t.dy, 0});
