@@ -2,26 +2,23 @@
 // input script, easy mode from Map03, a fresh save folder. The hero rides the gap platform across the gap
 // and a spawned platform up the shaft, and the spawned platform goes back to its pool at the shaft's top.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "app/session/play_session.hpp"
 #include "engine/core/object.hpp"
+#include "engine/scene/world.hpp"
 #include "game/flow/pools/projectile_pools.hpp"
-#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
+#include "tests/game/kit/segment_kit.hpp"
 
 namespace {
 
-using G = game::GlobalVarsInGame;
+const gamekit::Segment kSegment{
+    .scene = "Map03", .input = "map03_platforms.input", .frames = 1300, .name = "map03-platforms"};
 
-constexpr int kSegmentFrames = 1300; // the Makefile's --frames
-
-struct Segment {
+struct PlatformsRun {
     std::vector<app::TraceLine> trace;
     engine::Vec3 heroAtEnd;
     bool heroParentedAtEnd = true;
@@ -29,35 +26,23 @@ struct Segment {
     size_t platformsPooled = 0;
 };
 
-Segment play() {
-    Segment r;
-    G::resetToDefaults();
-    const auto folder = std::filesystem::temp_directory_path() / ("platformer-e2e-map03-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    app::SessionSettings s;
-    s.dataDir = PLATFORMER_DATA_DIR;
-    s.saveDir = folder;
-    s.scene = "Map03";
-    s.input = std::filesystem::path(PLATFORMER_DATA_DIR) / "demo" / "map03_platforms.input";
-    s.easy = true;
-    app::PlaySession session(s, [&r](const app::TraceLine& line) { r.trace.push_back(line); });
-    std::string error;
-    if (!session.start(error)) {
-        ADD_FAILURE() << error;
-        return r;
-    }
-    for (int i = 0; i < kSegmentFrames; ++i)
-        session.frame();
-    if (auto hero = session.world().findFirst<game::PlayerOneScript>()) {
-        r.heroAtEnd = hero->object().position();
-        r.heroParentedAtEnd = hero->object().parent() != nullptr;
-    }
-    if (auto pools = session.world().findFirst<game::ProjectilePools>(); pools && pools->newPlatMovePool) {
-        r.platformsMade = pools->newPlatMovePool->currentCount();
-        r.platformsPooled = pools->newPlatMovePool->pooled();
-    }
-    std::filesystem::remove_all(folder);
-    G::resetToDefaults();
+PlatformsRun play() {
+    PlatformsRun r;
+    gamekit::SegmentRun run =
+        gamekit::playSegment(kSegment, [&r](app::PlaySession& session, const gamekit::SegmentRun&) {
+            // The session ends with the play: what the case reads of the world is taken as it goes.
+            if (auto hero = session.world().findFirst<game::PlayerOneScript>()) {
+                r.heroAtEnd = hero->object().position();
+                r.heroParentedAtEnd = hero->object().parent() != nullptr;
+            }
+            if (auto pools = session.world().findFirst<game::ProjectilePools>(); pools && pools->newPlatMovePool) {
+                r.platformsMade = pools->newPlatMovePool->currentCount();
+                r.platformsPooled = pools->newPlatMovePool->pooled();
+            }
+        });
+    EXPECT_TRUE(run.started);
+    r.trace = std::move(run.trace);
+    gamekit::removeSegmentSaves(kSegment);
     return r;
 }
 
@@ -66,7 +51,7 @@ struct Ride {
     std::string text;
 };
 
-std::vector<Ride> rides(const Segment& r) {
+std::vector<Ride> rides(const PlatformsRun& r) {
     std::vector<Ride> out;
     for (const app::TraceLine& l : r.trace)
         if (l.kind == "hero" && (l.text.rfind("boards", 0) == 0 || l.text.rfind("leaves", 0) == 0))
@@ -82,7 +67,7 @@ engine::Vec2 placeIn(const std::string& text) {
 }
 
 TEST(Map03Platforms, TheHeroRidesAcrossTheGapAndUpTheShaft) {
-    const Segment run = play();
+    const PlatformsRun run = play();
     for (const app::TraceLine& l : run.trace) {
         EXPECT_NE(l.kind, "error") << l.text;
         EXPECT_NE(l.kind, "warning") << l.text;
