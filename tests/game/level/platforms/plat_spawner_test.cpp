@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -170,6 +171,16 @@ TEST_F(SpawnerTest, TheHorizontalCarrierTakesAGentleLandingAndWhatLandsOnTop) {
         EXPECT_EQ(carrier.playerGrabbed, c.taken) << c.vy;
         EXPECT_EQ(hero().parent() == &platform, c.taken) << c.vy;
     }
+    // Leaving while running, he keeps the stored running speed.
+    controller().isrunning = true;
+    engine::Collision off;
+    off.otherObject = &hero();
+    carrier.playerGrabbed = true;
+    carrier.collisionEnd(off);
+    EXPECT_FALSE(carrier.playerGrabbed);
+    EXPECT_FLOAT_EQ(controller().movementSpeed, carrier.playerRunning);
+    EXPECT_EQ(hero().parent(), nullptr);
+    controller().isrunning = false;
 
     struct Thing {
         const char* what;
@@ -260,6 +271,24 @@ TEST_F(SpawnerTest, TheTriggerCarriersTakeAStillHeroAndLetHimGo) {
     EXPECT_EQ(body.parent(), nullptr) << "his parent from before";
     EXPECT_FLOAT_EQ(pc.movementSpeed, walk);
     EXPECT_FLOAT_EQ(pc.runningSpeed, run);
+}
+
+TEST_F(SpawnerTest, ASpawnerWithoutASpawnPointSaysSoAndSpawnsAtItself) {
+    engine::LogCapture log;
+    engine::Object* bare = engine::instantiate(world(), gamekit::templateFrom(R"({"name": "Bare",
+        "transform": {"position": [120, 40]},
+        "components": [{"type": "PlatSpawner", "fields": {"waitToDetector": true, "moveSpeed": 2}}]})"));
+    ASSERT_TRUE(bare);
+    auto& spawner = *bare->get<game::PlatSpawner>();
+    spawner.projectilePools = pools;
+    runFrames(1);
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Error, "PlatSpawner 'Bare(Clone)': no SpawnPoint, its platforms start here"));
+    spawner.CreatePlatform();
+    bool placed = false;
+    for (game::NewPlatMove* p : world().findAll<game::NewPlatMove>())
+        placed = placed || (p->object().position() == engine::Vec3{120, 40, 0} && p->moveSpeed == 2);
+    EXPECT_TRUE(placed);
 }
 
 } // namespace
