@@ -60,6 +60,9 @@ demo: deps
 	rm -rf build-release/demo-save-map01-touch
 	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_touch.input \
 		--save-dir build-release/demo-save-map01-touch --frames 500
+	rm -rf build-release/demo-save-map03
+	./build-release/platformer --data-dir data --scene Map03 --easy --input data/demo/map03_platforms.input \
+		--save-dir build-release/demo-save-map03 --frames 1300
 	rm -rf build-release/demo-save-map07
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
 		--save-dir build-release/demo-save-map07 --frames 1800

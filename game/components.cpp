@@ -170,7 +170,25 @@
 #include "game/level/pickups/weapon_collected.hpp"
 #include "game/level/pickups/weapon_depending.hpp"
 #include "game/level/pickups/weapon_spawner_check_point.hpp"
+#include "game/level/platforms/circle_movement.hpp"
+#include "game/level/platforms/destroy_plat_on_touch.hpp"
+#include "game/level/platforms/elevator_platform.hpp"
+#include "game/level/platforms/follow_edge_collider.hpp"
+#include "game/level/platforms/grabber.hpp"
+#include "game/level/platforms/movement_direction_2d.hpp"
+#include "game/level/platforms/new_grabber.hpp"
+#include "game/level/platforms/new_plat_move.hpp"
+#include "game/level/platforms/pendulum_impulse.hpp"
+#include "game/level/platforms/pendulum_motion.hpp"
+#include "game/level/platforms/plat_spawner.hpp"
+#include "game/level/platforms/plat_spawner_player_detector.hpp"
 #include "game/level/platforms/platform_hidden.hpp"
+#include "game/level/platforms/platform_horizontal_grabber.hpp"
+#include "game/level/platforms/platform_horizontal_move.hpp"
+#include "game/level/platforms/platform_jumper.hpp"
+#include "game/level/platforms/platform_rotatory_grabber.hpp"
+#include "game/level/platforms/platform_vertical_move.hpp"
+#include "game/level/platforms/repeat_plat_until.hpp"
 #include "game/level/platforms/rotate_effector_plat.hpp"
 #include "game/level/switches/aligned_detector.hpp"
 #include "game/level/switches/detect_game_object_alignment.hpp"
@@ -382,6 +400,24 @@ void registerComponents() {
     engine::registerComponent<GetTheBook>("GetTheBook");
     engine::registerComponent<HiddenMap>("HiddenMap");
     engine::registerComponent<PlatformHidden>("PlatformHidden");
+    engine::registerComponent<NewPlatMove>("NewPlatMove");
+    engine::registerComponent<PlatSpawner>("PlatSpawner");
+    engine::registerComponent<PlatSpawnerPlayerDetector>("PlatSpawnerPlayerDetector");
+    engine::registerComponent<RepeatPlatUntil>("RepeatPlatUntil");
+    engine::registerComponent<DestroyPlatOnTouch>("DestroyPlatOnTouch");
+    engine::registerComponent<PlatformHorizontalMove>("PlatformHorizontalMove");
+    engine::registerComponent<PlatformVerticalMove>("PlatformVerticalMove");
+    engine::registerComponent<CircleMovement>("CircleMovement");
+    engine::registerComponent<FollowEdgeCollider>("FollowEdgeCollider");
+    engine::registerComponent<PendulumMotion>("PendulumMotion");
+    engine::registerComponent<PendulumImpulse>("PendulumImpulse");
+    engine::registerComponent<PlatformJumper>("PlatformJumper");
+    engine::registerComponent<ElevatorPlatform>("ElevatorPlatform");
+    engine::registerComponent<MovementDirection2D>("MovementDirection2D");
+    engine::registerComponent<PlatformHorizontalGrabber>("PlatformHorizontalGrabber");
+    engine::registerComponent<PlatformRotatoryGrabber>("PlatformRotatoryGrabber");
+    engine::registerComponent<NewGrabber>("NewGrabber");
+    engine::registerComponent<Grabber>("Grabber");
     engine::registerComponent<WeaponDepending>("WeaponDepending");
     engine::registerComponent<ObjectRespawner>("ObjectRespawner");
     engine::registerComponent<WeaponSpawnerCheckPoint>("WeaponSpawnerCheckPoint");

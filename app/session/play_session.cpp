@@ -213,6 +213,7 @@ private:
         if (!body) return;
         if (bodyId_ && *bodyId_ == body->object().id()) {
             body_ = body;
+            observeRide();
             return;
         }
         const bool respawn = bodyId_.has_value();
@@ -224,6 +225,25 @@ private:
         if (const char* place = placeOf(at)) text += std::string(", ") + place;
         if (body->PlayerOneNaked) text += " (armourless)";
         emit("hero", text);
+        ride_ = carrierOf(body->object());
+        rideName_ = ride_ ? ride_->name() : std::string();
+    }
+
+    // A platform, moving ground or carrier the body rides: the parent it was given after it started, not
+    // the scene's holder of hero bodies.
+    engine::Object* carrierOf(engine::Object& hero) {
+        engine::Object* parent = hero.parent();
+        return parent && parent->name() != "Parenting" ? parent : nullptr;
+    }
+
+    void observeRide() {
+        engine::Object& hero = body_->object();
+        engine::Object* carrier = carrierOf(hero);
+        if (carrier == ride_.get()) return;
+        if (ride_) emit("hero", "leaves '" + rideName_ + "' at " + xy(hero.position()));
+        if (carrier) emit("hero", "boards '" + carrier->name() + "' at " + xy(hero.position()));
+        ride_ = carrier;
+        rideName_ = carrier ? carrier->name() : std::string();
     }
 
     const char* placeOf(engine::Vec3 at) {
@@ -497,6 +517,8 @@ private:
     engine::Ref<game::PlayerOneScript> body_;
     std::optional<uint64_t> bodyId_;
     std::string place_;
+    engine::Ref<engine::Object> ride_;
+    std::string rideName_;
     bool helmet_ = false;
     bool hurt_ = false;
     int health_ = -1;

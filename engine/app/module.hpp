@@ -20,6 +20,9 @@ public:
     // An object's active-in-tree state changed (called once per object of the affected subtree,
     // after the component hooks).
     virtual void activeChanged(Object& object, bool active) {}
+    // The object is about to become inactive or to be requested for destruction (called once, for the root
+    // of the change, before anything of its subtree changes).
+    virtual void objectLeaving(Object& root) {}
     // Destruction was requested for the object (and so for its subtree; called per object).
     virtual void destroyRequested(Object& object) {}
     // Phase 10 or teardown: the object is about to lose its components (before onDisable).

@@ -5,6 +5,7 @@
 
 #include "engine/app/application.hpp"
 #include "engine/core/mathf.hpp"
+#include "engine/physics/carried_bodies.hpp"
 #include "engine/physics/detail/physics_world.hpp"
 
 namespace engine {
@@ -26,6 +27,9 @@ void Physics::simulateStep() {
 void Physics::activeChanged(Object& object, bool) {
     world_->objectActiveChanged(object);
 }
+void Physics::objectLeaving(Object& root) {
+    releaseCarriedUnder(root);
+}
 void Physics::destroyRequested(Object& object) {
     world_->objectDestroyRequested(object);
 }
@@ -33,6 +37,7 @@ void Physics::objectDestroying(Object& object) {
     world_->objectDestroying(object);
 }
 void Physics::parentChanged(Object& object) {
+    carriedParentChanged(object);
     world_->objectParentChanged(object);
 }
 void Physics::layerChanged(Object& object) {

@@ -28,6 +28,7 @@ public:
     // --- Module hooks ---
     void simulateStep() override;
     void activeChanged(Object& object, bool active) override;
+    void objectLeaving(Object& root) override;
     void destroyRequested(Object& object) override;
     void objectDestroying(Object& object) override;
     void parentChanged(Object& object) override;

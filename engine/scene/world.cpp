@@ -322,10 +322,13 @@ void World::enabledChanged(Component& c, bool enabled) {
 void World::activeChanged(Object& root) {
     bool active = root.ownActive_ && (!root.parent_ || root.parent_->activeInTree_);
     if (active == root.activeInTree_) return;
-    if (active)
+    if (active) {
         enableSubtree(root);
-    else
-        disableSubtree(root);
+        return;
+    }
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+        modules_[mi]->objectLeaving(root);
+    disableSubtree(root);
 }
 
 void World::enableSubtree(Object& root) {
@@ -459,6 +462,8 @@ void World::destroy(Component* component, double delay) {
 
 void World::requestDestroy(Object& o) {
     if (o.pendingDestroy_) return;
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+        modules_[mi]->objectLeaving(o);
     std::vector<Object*> subtree;
     o.walk([&](Object& x) {
         if (!x.pendingDestroy_) subtree.push_back(&x);

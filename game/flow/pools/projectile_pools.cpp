@@ -52,9 +52,14 @@ void ProjectilePools::ReturnMiniRock(engine::Ref<GiantRock> obj) {
     giveBack(miniRocksPool, obj);
 }
 NewPlatMove* ProjectilePools::GetNewPlatMove() {
-    return take(newPlatMovePool);
+    NewPlatMove* plat = take(newPlatMovePool);
+    // A platform used before starts its run afresh, not where its last run left it.
+    if (plat) plat->ResetFromTemplate();
+    return plat;
 }
 void ProjectilePools::ReturnNewPlatMove(engine::Ref<NewPlatMove> obj) {
+    // Whatever rides the platform must not vanish with it into the pool.
+    if (obj && !obj->object().pendingDestroy()) obj->DropRiders();
     giveBack(newPlatMovePool, obj);
 }
 

@@ -2,6 +2,7 @@
 // completion-screen ground and the exit door.
 #include "engine/core/log.hpp"
 #include "engine/physics/body.hpp"
+#include "engine/physics/carried_bodies.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "game/enemies/damage/hurt_player.hpp"
@@ -32,7 +33,12 @@ bool isCarrier(const engine::Object& o) {
 } // namespace
 
 void PlayerOneScript::setParent(engine::Object* parent) {
-    if (object().parent() != parent) object().attachTo(parent, true);
+    if (object().parent() == parent) return;
+    // Carried: a platform that goes away lets the body go first.
+    if (parent)
+        engine::carry(object(), *parent);
+    else
+        object().attachTo(nullptr, true);
 }
 
 // --- Collisions -------------------------------------------------------------------------------------
