@@ -147,8 +147,18 @@
 #include "game/level/pickups/weapon_collected.hpp"
 #include "game/level/pickups/weapon_depending.hpp"
 #include "game/level/pickups/weapon_spawner_check_point.hpp"
+#include "game/level/platforms/not_for_ledge_grabbing.hpp"
 #include "game/level/platforms/platform_hidden.hpp"
 #include "game/level/platforms/rotate_effector_plat.hpp"
+#include "game/level/ropes/agitated_carpet.hpp"
+#include "game/level/ropes/bridge_fall.hpp"
+#include "game/level/ropes/ladder_drag.hpp"
+#include "game/level/ropes/rope.hpp"
+#include "game/level/ropes/rope_cutter.hpp"
+#include "game/level/ropes/rope_red.hpp"
+#include "game/level/ropes/rope_segment.hpp"
+#include "game/level/ropes/special_lever_bridge.hpp"
+#include "game/level/ropes/weight.hpp"
 #include "game/level/switches/aligned_detector.hpp"
 #include "game/level/switches/detect_game_object_alignment.hpp"
 #include "game/level/switches/lever.hpp"
@@ -258,6 +268,11 @@ void registerComponents() {
         engine::TypeBuilder<PlayersController> death(engine::registerComponent<PlayersController>("PlayersController"));
         PlayersController::describeDeath(death);
     }
+    {
+        // The hero controller's ledge, ladder and rope members, listed with their own source.
+        engine::TypeBuilder<PlayersController> climb(engine::registerComponent<PlayersController>("PlayersController"));
+        PlayersController::describeClimb(climb);
+    }
     engine::registerComponent<AlignedDetector>("AlignedDetector");
     engine::registerComponent<ArrowThrower>("ArrowThrower");
     engine::registerComponent<AutomaticDoor>("AutomaticDoor");
@@ -327,6 +342,16 @@ void registerComponents() {
     engine::registerComponent<ObjectRespawner>("ObjectRespawner");
     engine::registerComponent<WeaponSpawnerCheckPoint>("WeaponSpawnerCheckPoint");
     engine::registerStateHook<HolyPickUpBehaviour>("HolyPickUpBehaviour");
+    engine::registerComponent<NotForLedgeGrabbing>("NotForLedgeGrabbing");
+    engine::registerComponent<Rope>("Rope");
+    engine::registerComponent<RopeRED>("RopeRED");
+    engine::registerComponent<RopeSegment>("RopeSegment");
+    engine::registerComponent<Weight>("Weight");
+    engine::registerComponent<BridgeFall>("BridgeFall");
+    engine::registerComponent<AgitatedCarpet>("AgitatedCarpet");
+    engine::registerComponent<SpecialLeverBridge>("SpecialLeverBridge");
+    engine::registerComponent<LadderDrag>("LadderDrag");
+    engine::registerComponent<RopeCutter>("RopeCutter");
     engine::registerComponent<SoundManager>("SoundManager");
     engine::registerComponent<soundManagerSingleton>("soundManagerSingleton");
     engine::registerComponent<OnClickPressedSound>("OnClickPressedSound");

@@ -38,6 +38,7 @@ constexpr const char* kTemplates = R"([{"template": "Test/Thing"}, {"template": 
 constexpr const char* kSprite = R"({"asset": "Sprites/square"})";
 constexpr const char* kMaterial = R"({"asset": "Materials/flash"})";
 constexpr const char* kClip = R"({"asset": "Audio/beep"})";
+constexpr const char* kClips = R"([{"asset": "Audio/beep"}, {"asset": "Audio/beep"}])";
 constexpr const char* kController = R"({"asset": "Animations/Small"})";
 constexpr const char* kPhysics = R"({"asset": "Physics/slip"})";
 constexpr const char* kSoundSource = R"({"ref": "Props/Thing", "component": "SoundSource"})";
@@ -141,20 +142,39 @@ const std::vector<TypeFields>& sceneSetFields() {
           {"godMode", kTrue},
           {"hardMode", kTrue}}},
         {"RestoreTheBox", {{"theBox", kObject}}},
-        {"PlayersController", {{"AllMask", kLayers},          {"missSound", "\"swing\""},
-                               {"attackRange", kFloat},       {"hitBuffer", "[null, null, null]"},
-                               {"attackRate", kFloat},        {"playerLayer", kInt},
-                               {"ropeLayer", kInt},           {"pushRopeForce", kFloat},
-                               {"accelerationRate", kFloat},  {"jumpBufferTime", kFloat},
-                               {"movementSpeed", kFloat},     {"walkSpeed", kFloat},
-                               {"runningSpeed", kFloat},      {"grabbingSpeed", kFloat},
-                               {"groundCheckRadius", kFloat}, {"whatIsGround", kLayers},
-                               {"whatIsSlope", kLayers},      {"slopeCheckDistance", kFloat},
-                               {"maxSlopeAngleVert", kFloat}, {"boxColliderSize", "[0.5, 0.9]"},
-                               {"fallingDistance", kFloat},   {"distanceUpwards", kFloat},
-                               {"jumpForce", kFloat},         {"jumpForceOnTrolley", kFloat},
-                               {"coyoteTime", kFloat},        {"shortCutBombTimerLimit", kFloat},
-                               {"attackDamage", kFloat}}},
+        {"PlayersController",
+         {{"AllMask", kLayers},
+          {"missSound", "\"swing\""},
+          {"attackRange", kFloat},
+          {"hitBuffer", "[null, null, null]"},
+          {"attackRate", kFloat},
+          {"playerLayer", kInt},
+          {"ropeLayer", kInt},
+          {"pushRopeForce", kFloat},
+          {"accelerationRate", kFloat},
+          {"jumpBufferTime", kFloat},
+          {"movementSpeed", kFloat},
+          {"walkSpeed", kFloat},
+          {"runningSpeed", kFloat},
+          {"grabbingSpeed", kFloat},
+          {"groundCheckRadius", kFloat},
+          {"whatIsGround", kLayers},
+          {"whatIsSlope", kLayers},
+          {"slopeCheckDistance", kFloat},
+          {"maxSlopeAngleVert", kFloat},
+          {"boxColliderSize", "[0.5, 0.9]"},
+          {"fallingDistance", kFloat},
+          {"distanceUpwards", kFloat},
+          {"jumpForce", kFloat},
+          {"jumpForceOnTrolley", kFloat},
+          {"coyoteTime", kFloat},
+          {"shortCutBombTimerLimit", kFloat},
+          {"attackDamage", kFloat},
+          {"highY", kFloat},
+          {"lowY", kFloat},
+          {"distanceChecker", kFloat},
+          {"timeBetweenSteps", kFloat},
+          {"disregard", kObject}}},
         {"PlayersControllerSerializeFields",
          {{"itemsMenuCanvas", R"({"ref": "Props/Thing", "component": "Canvas"})"},
           {"radialItemsMenuCanvas", R"({"ref": "Props/Thing", "component": "Canvas"})"},
@@ -371,6 +391,22 @@ const std::vector<TypeFields>& sceneSetFields() {
         {"SkeletonRiseAndDead", {{"stillRising", "false"}}},
         {"AnimalsAITree", {{"isBoar", kTrue}, {"isSpider", kTrue}, {"isGoblinBoar", kTrue}}},
         {"SoundManager", {{"sounds", R"([{"name": "beep", "clip": {"asset": "Audio/beep"}}])"}}},
+        {"Rope",
+         {{"red", kTrue},
+          {"chain", kTrue},
+          {"hook", R"({"ref": "Props/Thing", "component": "Body"})"},
+          {"linkPrefab", kTemplate},
+          {"hooked", R"({"ref": "Props/Other", "component": "Weight"})"},
+          {"links", kInt}}},
+        {"RopeRED",
+         {{"hook", R"({"ref": "Props/Thing", "component": "Body"})"},
+          {"linkPrefab", kTemplate},
+          {"hooked", R"({"ref": "Props/Other", "component": "Weight"})"},
+          {"links", kInt}}},
+        {"Weight", {{"distanceFromChainEnd", kFloat}}},
+        {"BridgeFall", {{"step", kClips}, {"fall", kClips}, {"deactivated", kTrue}}},
+        {"AgitatedCarpet", {{"waveHeight", kFloat}, {"waveSpeed", kFloat}, {"bridgeStepPrefab", kTemplate}}},
+        {"SpecialLeverBridge", {{"platforms", kObjects}}},
     };
     return table;
 }
@@ -493,8 +529,9 @@ protected:
             fields[f.name] = json::parse(f.value);
         auto props = [](const char* name) {
             json components = json::array();
-            for (const char* c : {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
-                                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower"})
+            for (const char* c :
+                 {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
+                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower", "Body", "Weight"})
                 components.push_back({{"type", c}});
             return json{{"name", name}, {"components", components}};
         };
