@@ -140,4 +140,39 @@ TEST(Ropes, APartCutAwayUnderTheHeroLetsHimDrop) {
     EXPECT_EQ(r.object().numChildren(), 3);
 }
 
+TEST(Ropes, OnARedRopeTheHeroSlidesDownByHimselfAndJumpsOffToTheRight) {
+    RopeWorld w;
+    game::Rope& r = w.rope(0, 6, true);
+    w.frames(2);
+    w.pc().Attach(*r.object().child(2)->get<engine::Body>());
+    EXPECT_TRUE(w.pc().redRope);
+    w.seconds(0.5);
+    EXPECT_EQ(w.pc().currentRopeLink->object().name(), "link_5");
+    w.body().setVelocity({-3, 0});
+    w.pc().JumpActionFromRope();
+    EXPECT_NEAR(w.vel().x, -3 + 15, 1e-3f) << "to the right whatever the facing";
+    EXPECT_NEAR(w.vel().y, 11.5f, 1e-3f);
+}
+
+TEST(Ropes, TheRopeLetGoOfIsFreeAgainAfterThreeTenths) {
+    RopeWorld w;
+    game::Rope& r = w.rope(0, 4);
+    w.frames(2);
+    w.pc().Attach(*r.object().child(3)->get<engine::Body>());
+    engine::Object& first = *w.hero().child(0);
+    EXPECT_EQ(first.layer(), engine::Layers::index("Rope"));
+    w.frames(3);
+    w.pc().Detach(false);
+    EXPECT_FALSE(w.pc().hj->enabled());
+    EXPECT_FALSE(w.pc().alreadyJumpingFromRope) << "no launch without the jump";
+    // Falling through the rope he still touches its parts, and takes none of them for 0.3 s.
+    w.frames(12);
+    EXPECT_FALSE(w.pc().isAttached);
+    EXPECT_EQ(w.pc().attachedTo.get(), &r.object());
+    w.hero().setPosition({3, 3, 0});
+    w.frames(10);
+    EXPECT_FALSE(w.pc().attachedTo);
+    EXPECT_EQ(first.layer(), engine::Layers::index("Player"));
+}
+
 } // namespace
