@@ -2,81 +2,53 @@
 // easy mode from Map04, a fresh save folder. The hero climbs the ladder onto the cliff, catches the tall
 // wall's edge and climbs up, swings on the rope across the gap, and crosses the rope bridge, whose steps
 // drop under him and are rebuilt when he comes back.
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "app/session/play_session.hpp"
 #include "engine/core/object.hpp"
-#include "game/flow/state/global_vars_in_game.hpp"
-#include "game/hero/body/player_one_script.hpp"
+#include "engine/scene/world.hpp"
 #include "game/level/ropes/bridge_fall.hpp"
+#include "tests/game/kit/segment_kit.hpp"
 
 namespace {
 
-using G = game::GlobalVarsInGame;
+const gamekit::Segment kSegment{.scene = "Map04", .input = "map04_ropes.input", .frames = 1400, .name = "map04-ropes"};
 
-constexpr int kSegmentFrames = 1400; // the Makefile's --frames
-
-struct Segment {
-    std::vector<app::TraceLine> trace;
+struct RopesRecord {
+    gamekit::SegmentRun run;
     int stepsFallenBeforeRebuild = 0;
-    int stepsAfterRebuild = 0;
-    engine::Vec2 heroAtEnd;
+    int stepsAtEnd = 0;
 };
 
-const Segment& run() {
-    static const Segment r = [] {
-        Segment s;
-        G::resetToDefaults();
-        const auto folder =
-            std::filesystem::temp_directory_path() / ("platformer-e2e-map04-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        app::SessionSettings settings;
-        settings.dataDir = PLATFORMER_DATA_DIR;
-        settings.saveDir = folder;
-        settings.scene = "Map04";
-        settings.input = std::filesystem::path(PLATFORMER_DATA_DIR) / "demo" / "map04_ropes.input";
-        settings.easy = true;
-        bool rebuilt = false;
-        app::PlaySession session(settings, [&](const app::TraceLine& line) {
-            s.trace.push_back(line);
-            if (line.kind == "log" && line.text.rfind("The rope bridge", 0) == 0) rebuilt = true;
-        });
-        std::string error;
-        if (!session.start(error)) {
-            ADD_FAILURE() << error;
-            return s;
-        }
-        for (int i = 0; i < kSegmentFrames; ++i) {
-            session.frame();
-            if (rebuilt) continue;
+const RopesRecord& record() {
+    static const RopesRecord r = [] {
+        RopesRecord out;
+        out.run = gamekit::playSegment(kSegment, [&](app::PlaySession& session, const gamekit::SegmentRun& sofar) {
+            const std::vector<game::BridgeFall*> steps = session.world().findAll<game::BridgeFall>();
+            out.stepsAtEnd = static_cast<int>(steps.size());
+            if (sofar.frameStarting("The rope bridge")) return;
             int fallen = 0;
-            for (game::BridgeFall* step : session.world().findAll<game::BridgeFall>())
+            for (game::BridgeFall* step : steps)
                 if (step->hasFallen) ++fallen;
-            s.stepsFallenBeforeRebuild = fallen;
-        }
-        s.stepsAfterRebuild = static_cast<int>(session.world().findAll<game::BridgeFall>().size());
-        if (auto hero = session.world().findFirst<game::PlayerOneScript>())
-            s.heroAtEnd = hero->object().position().xy();
-        std::filesystem::remove_all(folder);
-        G::resetToDefaults();
-        return s;
+            out.stepsFallenBeforeRebuild = fallen;
+        });
+        gamekit::removeSegmentSaves(kSegment);
+        return out;
     }();
     return r;
 }
 
-std::vector<uint64_t> frames(const std::string& kind, const std::string& text) {
+std::vector<uint64_t> frames(const std::string& kind, const std::string& prefix) {
     std::vector<uint64_t> out;
-    for (const app::TraceLine& l : run().trace)
-        if (l.kind == kind && l.text.rfind(text, 0) == 0) out.push_back(l.frame);
+    for (const app::TraceLine& l : record().run.trace)
+        if (l.kind == kind && l.text.rfind(prefix, 0) == 0) out.push_back(l.frame);
     return out;
 }
 
 TEST(Map04Ropes, TheHeroClimbsCatchesSwingsAndCrossesInThatOrder) {
+    ASSERT_TRUE(record().run.started);
     const auto ladder = frames("hero", "climbs onto the ladder");
     const auto ledge = frames("hero", "catches a ledge");
     const auto climbedUp = frames("hero", "leaves the ledge");
@@ -98,13 +70,13 @@ TEST(Map04Ropes, TheHeroClimbsCatchesSwingsAndCrossesInThatOrder) {
 }
 
 TEST(Map04Ropes, StepsDropUnderTheHeroAndTheBridgeComesBackWhole) {
-    EXPECT_GT(run().stepsFallenBeforeRebuild, 0);
-    EXPECT_EQ(run().stepsAfterRebuild, 12);
+    EXPECT_GT(record().stepsFallenBeforeRebuild, 0);
+    EXPECT_EQ(record().stepsAtEnd, 12);
 }
 
 TEST(Map04Ropes, LogsNoErrorOrWarning) {
-    for (const app::TraceLine& l : run().trace)
-        EXPECT_TRUE(l.kind != "error" && l.kind != "warning") << l.kind << " in frame " << l.frame << ": " << l.text;
+    for (const app::TraceLine& l : record().run.problems())
+        ADD_FAILURE() << l.kind << " in frame " << l.frame << ": " << l.text;
 }
 
 } // namespace
