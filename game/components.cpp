@@ -178,6 +178,7 @@
 #include "game/level/platforms/movement_direction_2d.hpp"
 #include "game/level/platforms/new_grabber.hpp"
 #include "game/level/platforms/new_plat_move.hpp"
+#include "game/level/platforms/not_for_ledge_grabbing.hpp"
 #include "game/level/platforms/pendulum_impulse.hpp"
 #include "game/level/platforms/pendulum_motion.hpp"
 #include "game/level/platforms/plat_spawner.hpp"
@@ -190,6 +191,15 @@
 #include "game/level/platforms/platform_vertical_move.hpp"
 #include "game/level/platforms/repeat_plat_until.hpp"
 #include "game/level/platforms/rotate_effector_plat.hpp"
+#include "game/level/ropes/agitated_carpet.hpp"
+#include "game/level/ropes/bridge_fall.hpp"
+#include "game/level/ropes/ladder_drag.hpp"
+#include "game/level/ropes/rope.hpp"
+#include "game/level/ropes/rope_cutter.hpp"
+#include "game/level/ropes/rope_red.hpp"
+#include "game/level/ropes/rope_segment.hpp"
+#include "game/level/ropes/special_lever_bridge.hpp"
+#include "game/level/ropes/weight.hpp"
 #include "game/level/switches/aligned_detector.hpp"
 #include "game/level/switches/detect_game_object_alignment.hpp"
 #include "game/level/switches/lever.hpp"
@@ -333,6 +343,11 @@ void registerComponents() {
     }
     engine::registerComponent<Hanglider>("Hanglider");
     engine::registerComponent<PickUpHangglider>("PickUpHangglider");
+    {
+        // The hero controller's ledge, ladder and rope members, listed with their own source.
+        engine::TypeBuilder<PlayersController> climb(engine::registerComponent<PlayersController>("PlayersController"));
+        PlayersController::describeClimb(climb);
+    }
     engine::registerComponent<AlignedDetector>("AlignedDetector");
     engine::registerComponent<ArrowThrower>("ArrowThrower");
     engine::registerComponent<AutomaticDoor>("AutomaticDoor");
@@ -422,6 +437,16 @@ void registerComponents() {
     engine::registerComponent<ObjectRespawner>("ObjectRespawner");
     engine::registerComponent<WeaponSpawnerCheckPoint>("WeaponSpawnerCheckPoint");
     engine::registerStateHook<HolyPickUpBehaviour>("HolyPickUpBehaviour");
+    engine::registerComponent<NotForLedgeGrabbing>("NotForLedgeGrabbing");
+    engine::registerComponent<Rope>("Rope");
+    engine::registerComponent<RopeRED>("RopeRED");
+    engine::registerComponent<RopeSegment>("RopeSegment");
+    engine::registerComponent<Weight>("Weight");
+    engine::registerComponent<BridgeFall>("BridgeFall");
+    engine::registerComponent<AgitatedCarpet>("AgitatedCarpet");
+    engine::registerComponent<SpecialLeverBridge>("SpecialLeverBridge");
+    engine::registerComponent<LadderDrag>("LadderDrag");
+    engine::registerComponent<RopeCutter>("RopeCutter");
     engine::registerComponent<SoundManager>("SoundManager");
     engine::registerComponent<soundManagerSingleton>("soundManagerSingleton");
     engine::registerComponent<OnClickPressedSound>("OnClickPressedSound");

@@ -158,6 +158,7 @@ private:
         observeState();
         observeEnemies();
         observeWeapons();
+        observeClimbing();
         observeExit();
         observeCompletion();
         observeTranslatedTexts();
@@ -259,6 +260,26 @@ private:
         if (statue_ && near(&statue_->object())) return "at the statue";
         if (near(world().findByName("Start"))) return "at the map start";
         return nullptr;
+    }
+
+    // Ledges, ladders and ropes: the moments the hero takes hold and lets go.
+    void observeClimbing() {
+        game::PlayersController* pc = game::PlayersController::inst.get();
+        if (!pc || !body_) return;
+        const engine::Vec3 at = body_->object().position();
+        if (pc->isGrabbing != ledge_)
+            emit("hero", (pc->isGrabbing ? "catches a ledge at " : "leaves the ledge at ") + xy(at));
+        ledge_ = pc->isGrabbing;
+        if (pc->isLadderAttached != ladder_)
+            emit("hero", (pc->isLadderAttached ? "climbs onto the ladder at " : "gets off the ladder at ") + xy(at));
+        ladder_ = pc->isLadderAttached;
+        if (pc->isAttached != rope_) {
+            const engine::Object* rope = pc->lastAttachedTo.get();
+            const std::string name = rope ? " '" + rope->name() + "'" : std::string();
+            emit("hero",
+                 (pc->isAttached ? "grabs the rope" + name + " at " : "lets go of the rope" + name + " at ") + xy(at));
+        }
+        rope_ = pc->isAttached;
     }
 
     void observeState() {
@@ -524,6 +545,7 @@ private:
     int health_ = -1;
     int lives_ = kNotSeen;
     bool dead_ = false;
+    bool ledge_ = false, ladder_ = false, rope_ = false;
     bool sword_ = false;
     int keys_ = 0;
     int collectables_ = 0;

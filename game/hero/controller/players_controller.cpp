@@ -57,7 +57,14 @@ void PlayersController::describe(engine::TypeBuilder<PlayersController>& t) {
         .field("missSound", &P::missSound)
         .field("hitBuffer", &P::hitBuffer)
         .field("shortCutBombTimerLimit", &P::shortCutBombTimerLimit)
-        .field("attackDamage", &P::attackDamage);
+        .field("attackDamage", &P::attackDamage)
+        // Ledges and ropes (the members are in players_controller_climb.cpp); fields are listed here only, since
+        // a later registration may add methods but no fields.
+        .field("highY", &P::highY)
+        .field("lowY", &P::lowY)
+        .field("distanceChecker", &P::distanceChecker)
+        .field("timeBetweenSteps", &P::timeBetweenSteps)
+        .field("disregard", &P::disregard);
     t.method("GetPlayer", &P::GetPlayer)
         .method("RestoreAnims", &P::RestoreAnims)
         .method("EnableInGameInput", &P::EnableInGameInput)

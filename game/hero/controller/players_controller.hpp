@@ -4,9 +4,9 @@
 // One class over several sources by concern: the core and the step (players_controller.cpp), input
 // (players_controller_input.cpp), ground movement (players_controller_movement.cpp), jumps
 // (players_controller_jumps.cpp), attacks, shield and bombs (players_controller_attacks.cpp), death and the
-// level exit (players_controller_death.cpp) and the item in hand (players_controller_inventory.cpp). The
-// abilities still to come (ledges, ladders and ropes, push and grab, the item menus, pause input) are
-// declared here and do nothing yet; the trolley and swimming with the glider have their own sources.
+// level exit (players_controller_death.cpp), the item in hand (players_controller_inventory.cpp), ledges,
+// ladders and ropes (players_controller_climb.cpp), the trolley and swimming with the glider. The abilities
+// still to come (push and grab, the item menus, pause input) are declared here and do nothing yet.
 #include <array>
 #include <memory>
 #include <string>
@@ -368,15 +368,43 @@ public:
     // Starts the wait for the apex of a ground jump made on the glider.
     void AdjustGravityAtPeak();
     engine::Routine AdjustGravityAtPeakRoutine();
+    // --- Ledge, ladder and rope climbing (players_controller_climb.cpp) ---
+    static void describeClimb(engine::TypeBuilder<PlayersController>& t);
+    // The two ledge rays start this far below the body's origin (negative: above it); their length.
+    float highY = 0;
+    float lowY = 0;
+    float distanceChecker = 0;
+    bool isOnMovingGround = false;
+    float grabLedgeTime = 0;
+    bool ladderFall = false;
+    engine::Ref<engine::Body> currentRopeLink;
+    engine::Ref<engine::Object> lastAttachedTo;
+    bool redRope = false;
+    bool chain = false;
+    bool alreadyJumpingFromRope = false;
+    bool lianaSoundOnce = false;
+    double lastStep = 0;
+    // The ledge caught last (moving ground carries the hanging hero), and the links of the held rope that
+    // the hero's capsule passes through until the rope is free again.
+    engine::Ref<engine::Object> grabbedLedge;
+    std::vector<engine::Ref<engine::Collider>> ropeLinksIgnored;
+    void XtraMoves();
+    void GrabLedge();
+    void CancelLedge();
+    void LedgeJumping();
+    void Ladder();
+    void LadderFall();
+    void LadderFallFalse();
+    void PlaySoundLadder();
+    void Attach(engine::Body& ropeLink);
+    void MoveOnRopes();
+    void Slide(int direction);
+    void Detach(bool jumping);
+    void JumpActionFromRope();
+    void SoundLianaAttached();
+    engine::Routine DetachPlayer();
 
     // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
-    // Ledge, ladder and rope.
-    void XtraMoves() {}
-    void CancelLedge() {}
-    void LedgeJumping() {}
-    void MoveOnRopes() {}
-    void Detach(bool /*jump*/) {}
-    void Attach(engine::Body& /*link*/) {}
     // Push and grab.
     void DraggingPushNGrabSound() {}
     void StopPushNGrab() {}

@@ -38,6 +38,7 @@ constexpr const char* kTemplates = R"([{"template": "Test/Thing"}, {"template": 
 constexpr const char* kSprite = R"({"asset": "Sprites/square"})";
 constexpr const char* kMaterial = R"({"asset": "Materials/flash"})";
 constexpr const char* kClip = R"({"asset": "Audio/beep"})";
+constexpr const char* kClips = R"([{"asset": "Audio/beep"}, {"asset": "Audio/beep"}])";
 constexpr const char* kController = R"({"asset": "Animations/Small"})";
 constexpr const char* kPhysics = R"({"asset": "Physics/slip"})";
 constexpr const char* kSoundSource = R"({"ref": "Props/Thing", "component": "SoundSource"})";
@@ -174,7 +175,12 @@ const std::vector<TypeFields>& sceneSetFields() {
           {"swimmingSpeed", kFloat},
           {"timerStrokes", kFloat},
           {"jumpForceOnHangglider", kFloat},
-          {"_jumpGliderCooldownTime", kFloat}}},
+          {"_jumpGliderCooldownTime", kFloat},
+          {"highY", kFloat},
+          {"lowY", kFloat},
+          {"distanceChecker", kFloat},
+          {"timeBetweenSteps", kFloat},
+          {"disregard", kObject}}},
         // Water and the glider.
         {"WaterScript",
          {{"bigSplash1", kTemplate},
@@ -441,6 +447,22 @@ const std::vector<TypeFields>& sceneSetFields() {
         {"ControllerVibration", {{"vibrationDuration", kFloat}, {"lowFrequency", kFloat}, {"highFrequency", kFloat}}},
         {"aura", {{"bckgrndLayer", kLayers}, {"detectionRange", kFloat}}},
         {"SoundManager", {{"sounds", R"([{"name": "beep", "clip": {"asset": "Audio/beep"}}])"}}},
+        {"Rope",
+         {{"red", kTrue},
+          {"chain", kTrue},
+          {"hook", R"({"ref": "Props/Thing", "component": "Body"})"},
+          {"linkPrefab", kTemplate},
+          {"hooked", R"({"ref": "Props/Other", "component": "Weight"})"},
+          {"links", kInt}}},
+        {"RopeRED",
+         {{"hook", R"({"ref": "Props/Thing", "component": "Body"})"},
+          {"linkPrefab", kTemplate},
+          {"hooked", R"({"ref": "Props/Other", "component": "Weight"})"},
+          {"links", kInt}}},
+        {"Weight", {{"distanceFromChainEnd", kFloat}}},
+        {"BridgeFall", {{"step", kClips}, {"fall", kClips}, {"deactivated", kTrue}}},
+        {"AgitatedCarpet", {{"waveHeight", kFloat}, {"waveSpeed", kFloat}, {"bridgeStepPrefab", kTemplate}}},
+        {"SpecialLeverBridge", {{"platforms", kObjects}}},
     };
     return table;
 }
@@ -565,7 +587,7 @@ protected:
             json components = json::array();
             for (const char* c : {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
                                   "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower",
-                                  "OneWayPlatform", "WaterSurface"})
+                                  "OneWayPlatform", "WaterSurface", "Body", "Weight"})
                 components.push_back({{"type", c}});
             return json{{"name", name}, {"components", components}};
         };

@@ -174,8 +174,16 @@ TEST(PlayersControllerMovement, StuckHeroIsThrownFreeAfterOneSecond) {
         // A ledge that is no standing surface: the hero rests on it, neither grounded nor falling.
         s.boxes.push_back({{0, 2.5f}, {2, 1}, 0, 0, "Untagged", "Lodge"});
         s.heroAt = {0, 3.7f};
+        // On the ladder row, a ladder zone around the resting hero keeps him on it.
+        if (r.onLadder) s.boxes.push_back({{0, 4}, {0.8f, 2}, 0, 0, "Ladder", "Ladder"});
         HeroWorld w({{"Map01", s}});
         w.load("Map01");
+        if (r.onLadder) {
+            w.world().findByName("Ladder")->get<engine::BoxCollider>()->setTrigger(true);
+            auto& body = *w.hero().get<game::PlayerOneScript>();
+            body.detectLadderRange = 0.5f;
+            body.maskLadder = engine::LayerMask{1u};
+        }
         w.frames(5);
         w.pc().isLadderAttached = r.onLadder;
         const int rested = w.until([&] { return w.vel().y == 0; });
