@@ -28,6 +28,9 @@ struct PoseMark {
 
 struct BodyRecord {
     Body* body = nullptr;
+    uint64_t seq = 0;   // creation order among the body records
+    bool stale = false; // listed for the next sync
+    bool massListed = false;
     b2Body* b2 = nullptr;
     PoseMark mark;
     float lastAngle = 0; // radians, as last written to the object
@@ -48,6 +51,8 @@ struct BodyRecord {
 
 struct ColliderRecord {
     Collider* collider = nullptr;
+    uint64_t seq = 0;            // creation order among the collider records
+    bool stale = false;          // listed for the next sync
     BodyRecord* host = nullptr;  // the body it belongs to, or none
     b2Body* ownStatic = nullptr; // the implicit static body of a collider without one
     PoseMark mark;               // of the implicit body
