@@ -277,6 +277,9 @@ void PhysicsWorld::destroyFixtures(ColliderRecord& r) {
 
 void PhysicsWorld::buildFixtures(ColliderRecord& r) {
     destroyFixtures(r);
+    // The collider's outline changes only through its setters (which mark it dirty); a rebuild for a new
+    // scale, place or host reuses the one it has.
+    bool outlineChanged = r.dirty || !r.shapesKnown;
     r.dirty = false;
     Collider& c = *r.collider;
     Object& o = c.object();
@@ -300,8 +303,12 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
         return b2MulT(xf, b2Vec2(w.x, w.y));
     };
     float scaleMax = std::max(std::abs(r.scale.x), std::abs(r.scale.y));
-    std::vector<ColliderShape> shapes;
-    c.shapes(shapes);
+    if (outlineChanged) {
+        r.shapes.clear();
+        c.shapes(r.shapes);
+        r.shapesKnown = true;
+    }
+    const std::vector<ColliderShape>& shapes = r.shapes;
     b2FixtureDef def;
     def.density = 1;
     def.isSensor = c.isTrigger_;
@@ -328,17 +335,18 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
             break;
         }
         case ColliderShape::Kind::Polygon: {
-            std::vector<Vec2> local;
-            local.reserve(s.points.size());
+            std::vector<Vec2>& local = localScratch_;
+            local.clear();
             for (Vec2 p : s.points)
                 local.push_back(fromB2(toLocal(p)));
             if (!std::all_of(local.begin(), local.end(), [&](Vec2 p) { return sane(toB2(p)); })) {
                 degenerate = true;
                 break;
             }
-            auto pieces = convexPieces(local, b2_maxPolygonVertices, weld);
-            if (pieces.empty()) degenerate = true;
-            for (const auto& piece : pieces) {
+            size_t count = convexPieces(local, b2_maxPolygonVertices, weld, piecesScratch_, outlineScratch_);
+            if (count == 0) degenerate = true;
+            for (size_t k = 0; k < count; ++k) {
+                const std::vector<Vec2>& piece = piecesScratch_[k];
                 b2Vec2 v[b2_maxPolygonVertices];
                 int n = static_cast<int>(std::min<size_t>(piece.size(), b2_maxPolygonVertices));
                 for (int i = 0; i < n; ++i)

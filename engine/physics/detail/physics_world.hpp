@@ -211,6 +211,9 @@ private:
     std::vector<BodyRecord*> massPending_;
     uint64_t nextSeq_ = 1;
     std::vector<b2Body*> drivenScratch_;
+    // Reused by fixture builds.
+    std::vector<Vec2> localScratch_, outlineScratch_;
+    std::vector<std::vector<Vec2>> piecesScratch_;
     float stepDt_ = 0.02f;
     bool materialsChanged_ = false;
 };

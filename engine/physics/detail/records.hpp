@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/vec.hpp"
+#include "engine/physics/collider.hpp"
 
 namespace engine {
 class Body;
@@ -65,6 +66,9 @@ struct ColliderRecord {
     float friction = -1, bounce = -1;
     bool trigger = false;
     bool dirty = true;
+    // The collider's outline as last asked for, in its own coordinates.
+    std::vector<ColliderShape> shapes;
+    bool shapesKnown = false;
     OneWayPlatform* oneWay = nullptr;
 
     b2Body* b2() const;
