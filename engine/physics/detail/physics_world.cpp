@@ -792,10 +792,12 @@ void PhysicsWorld::syncTransforms(bool forStep) {
         checkColliderPose(r);
     }
     staleColliders_.clear();
-    if (forStep)
+    if (forStep && materialChanges_ != PhysicsMaterial::changes()) {
         // A shared material may have been changed anywhere; its values matter only to the solver.
+        materialChanges_ = PhysicsMaterial::changes();
         for (auto& r : colliders_)
             applyMaterial(*r);
+    }
     std::sort(massPending_.begin(), massPending_.end(),
               [](const BodyRecord* a, const BodyRecord* b) { return a->seq < b->seq; });
     for (BodyRecord* r : massPending_) {

@@ -216,6 +216,7 @@ private:
     std::vector<std::vector<Vec2>> piecesScratch_;
     float stepDt_ = 0.02f;
     bool materialsChanged_ = false;
+    uint64_t materialChanges_ = ~0ull; // PhysicsMaterial::changes() at the last look
 };
 
 } // namespace engine::detail
