@@ -6,7 +6,8 @@
 //
 // ScaledMap: a map of N objects (ground blocks, resting crates, triggers) where 5% are actors that query the
 // world every step (a ray down, a circle overlap, a ray ahead); one frame with one step per iteration; the
-// counter per_object should stay flat from 100 to 10,000 objects (target within 1.5x).
+// counter per_object should stay flat from 100 to 10,000 objects (target within 1.5x). ScaledMapWalkingActors:
+// the same, the actors moving their own objects before they look.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -130,8 +131,10 @@ void PhysicsOverhead(benchmark::State& state) {
 class QueryingActor : public engine::Component {
 public:
     int hits = 0;
+    bool walks = false; // moves its own object before looking, as the hero and the walkers do
     void physicsStep() override {
         engine::Physics& p = engine::physics();
+        if (walks) object().translate({0.001f, 0, 0});
         engine::Vec2 at = object().position().xy();
         if (p.rayFirst(at, {0, -1}, 2.0f)) ++hits;
         if (p.circleFirst(at, 0.6f)) ++hits;
@@ -139,7 +142,7 @@ public:
     }
 };
 
-void ScaledMap(benchmark::State& state) {
+void scaledMap(benchmark::State& state, bool walking) {
     const int objects = static_cast<int>(state.range(0));
     engine::AppSettings s;
     s.frameDt = 0.02;
@@ -168,7 +171,7 @@ void ScaledMap(benchmark::State& state) {
             b.setType(engine::BodyType::Kinematic);
             b.setVelocity({0.2f, 0});
             o.add<engine::CircleCollider>().setRadius(0.3f);
-            o.add<QueryingActor>();
+            o.add<QueryingActor>().walks = walking;
         }
     }
     app.frames(50); // settle
@@ -180,8 +183,18 @@ void ScaledMap(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void ScaledMap(benchmark::State& state) {
+    scaledMap(state, false);
+}
+// The same with actors that move their own objects between the queries of a step: each query then finds
+// changes, and only the changed objects may be synced for it.
+void ScaledMapWalkingActors(benchmark::State& state) {
+    scaledMap(state, true);
+}
+
 } // namespace
 
 BENCHMARK(PhysicsOverhead)->Args({500, 0})->Args({1000, 300})->Args({2000, 300})->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScaledMap)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScaledMapWalkingActors)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

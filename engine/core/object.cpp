@@ -63,6 +63,10 @@ void Object::setOwnActive(bool active) {
 void Object::touchTransform() {
     ++transformVersion_;
     ++transformWrites_;
+    if (!moveNoted_) {
+        moveNoted_ = true;
+        world_->objectMoved(*this);
+    }
 }
 
 void Object::worldPose(Vec3& pos, Quat& rot, Vec3& scale) const {

@@ -159,6 +159,7 @@ private:
     bool staged_ = false; // being built by a loader: no hooks yet
     bool pendingDestroy_ = false;
     bool keptRoot_ = false;
+    bool moveNoted_ = false; // in the world's list of objects moved since the physics last looked
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -71,6 +71,11 @@ public:
 
     // Calls every handler attached before the call began; `what` names the source for error lines.
     void dispatch(const Event& event, const std::string& what) {
+        dispatch(event, [&] { return what; });
+    }
+    // The same, with the name made only when an error line needs it (a dispatch makes no string).
+    template <class What, class = std::enable_if_t<std::is_invocable_v<What&>>>
+    void dispatch(const Event& event, What&& what) {
         ++depth_;
         const size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
@@ -88,9 +93,9 @@ public:
                 try {
                     e.invoke(e.identity, e.member.data(), event);
                 } catch (const std::exception& ex) {
-                    log::error("input handler of " + what + ": " + ex.what());
+                    log::error("input handler of " + std::string(what()) + ": " + ex.what());
                 } catch (...) {
-                    log::error("input handler of " + what + ": unknown exception");
+                    log::error("input handler of " + std::string(what()) + ": unknown exception");
                 }
             }
         }

@@ -115,7 +115,7 @@ bool InputAction::upThisFrame() const {
 
 void InputAction::raise(ActionPhase phase, Vec2 value) {
     ActionEvent e{this, phase, value, isVector()};
-    handlers(phase).dispatch(e, "'" + fullName() + "' " + phaseName(phase));
+    handlers(phase).dispatch(e, [&] { return "'" + fullName() + "' " + phaseName(phase); });
 }
 
 Vec2 InputAction::evaluateBinding(const Input& input, int& i) const {

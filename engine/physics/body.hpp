@@ -87,7 +87,10 @@ public:
 
     // Body-level material; a collider's own wins.
     const std::shared_ptr<PhysicsMaterial>& material() const { return material_; }
-    void setMaterial(std::shared_ptr<PhysicsMaterial> m) { material_ = std::move(m); }
+    void setMaterial(std::shared_ptr<PhysicsMaterial> m) {
+        material_ = std::move(m);
+        PhysicsMaterial::noteChange();
+    }
 
     // A kinematic body with this flag reports collisions with kinematic and static bodies (no response).
     bool kinematicContacts() const { return kinematicContacts_; }

@@ -49,7 +49,10 @@ public:
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 offset);
     const std::shared_ptr<PhysicsMaterial>& material() const { return material_; }
-    void setMaterial(std::shared_ptr<PhysicsMaterial> material) { material_ = std::move(material); }
+    void setMaterial(std::shared_ptr<PhysicsMaterial> material) {
+        material_ = std::move(material);
+        PhysicsMaterial::noteChange();
+    }
 
     // The world box around every piece (the object's position when the collider is not in the simulation).
     Bounds bounds() const;

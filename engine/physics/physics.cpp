@@ -144,23 +144,44 @@ std::vector<Collider*> Physics::boxAll(Vec2 centre, Vec2 size, float angleDeg, Q
     return out;
 }
 
-std::vector<Collider*> Physics::capsuleAll(Vec2 centre, Vec2 size, bool vertical, float angleDeg, QueryFilter filter) {
+namespace {
+// A capsule query is two end circles and, when the capsule is longer than wide, the box between them.
+struct CapsuleParts {
+    b2CircleShape circle;
+    b2Transform ends[2];
+    bool hasBox = false;
+    b2PolygonShape box;
+    b2Transform boxAt;
+};
+CapsuleParts capsuleParts(Vec2 centre, Vec2 size, bool vertical, float angleDeg) {
     float across = std::abs(vertical ? size.x : size.y);
     float along = std::abs(vertical ? size.y : size.x);
     float r = across * 0.5f;
     float half = std::max(0.0f, along * 0.5f - r);
     b2Rot rot(angleDeg * mathf::deg2rad);
     b2Vec2 axis = b2Mul(rot, vertical ? b2Vec2(0, 1) : b2Vec2(1, 0));
+    CapsuleParts parts;
+    parts.circle = circleShape(r);
+    for (int i = 0; i < 2; ++i)
+        parts.ends[i] = b2Transform(b2Vec2(centre.x, centre.y) + ((i == 0 ? 1.0f : -1.0f) * half) * axis, rot);
+    if (half > 0) {
+        parts.hasBox = true;
+        parts.box = boxShape(vertical ? Vec2{across, 2 * half} : Vec2{2 * half, across});
+        parts.boxAt = xfAt(centre, angleDeg);
+    }
+    return parts;
+}
+} // namespace
+
+std::vector<Collider*> Physics::capsuleAll(Vec2 centre, Vec2 size, bool vertical, float angleDeg, QueryFilter filter) {
+    CapsuleParts parts = capsuleParts(centre, size, vertical, angleDeg);
     std::vector<Collider*> out, part;
-    b2CircleShape c = circleShape(r);
-    for (float s : {1.0f, -1.0f}) {
-        b2Transform xf(b2Vec2(centre.x, centre.y) + (s * half) * axis, rot);
-        world_->overlap(c, xf, filter, part);
+    for (const b2Transform& xf : parts.ends) {
+        world_->overlap(parts.circle, xf, filter, part);
         out.insert(out.end(), part.begin(), part.end());
     }
-    if (half > 0) {
-        b2PolygonShape box = boxShape(vertical ? Vec2{across, 2 * half} : Vec2{2 * half, across});
-        world_->overlap(box, xfAt(centre, angleDeg), filter, part);
+    if (parts.hasBox) {
+        world_->overlap(parts.box, parts.boxAt, filter, part);
         out.insert(out.end(), part.begin(), part.end());
     }
     std::sort(out.begin(), out.end(),
@@ -170,8 +191,15 @@ std::vector<Collider*> Physics::capsuleAll(Vec2 centre, Vec2 size, bool vertical
 }
 
 Collider* Physics::capsuleFirst(Vec2 centre, Vec2 size, bool vertical, float angleDeg, QueryFilter filter) {
-    auto all = capsuleAll(centre, size, vertical, angleDeg, filter);
-    return all.empty() ? nullptr : all.front();
+    CapsuleParts parts = capsuleParts(centre, size, vertical, angleDeg);
+    Collider* best = nullptr;
+    auto earliest = [&](Collider* c) {
+        if (c && (!best || c->orderKey() < best->orderKey())) best = c;
+    };
+    for (const b2Transform& xf : parts.ends)
+        earliest(world_->overlapFirst(parts.circle, xf, filter));
+    if (parts.hasBox) earliest(world_->overlapFirst(parts.box, parts.boxAt, filter));
+    return best;
 }
 
 Hit Physics::circleCast(Vec2 origin, float radius, Vec2 direction, float distance, QueryFilter filter) {

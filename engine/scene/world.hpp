@@ -143,6 +143,21 @@ public:
     // Calls every component of the object registering the name, in component order.
     void callByName(Object& object, std::string_view method, const MethodArg& arg = {});
 
+    // --- Moved objects (for the physics, which syncs only what changed) ---
+    // Whether any object's transform was written since the last takeMoved().
+    bool anyMoved() const { return !moved_.empty(); }
+    // Calls f for each live object whose transform was written since the last call, once each, in the order
+    // of their first writes, and empties the list. Writes made by f are kept for the next call.
+    template <class F> void takeMoved(F&& f) {
+        movedScratch_.swap(moved_);
+        for (const Ref<Object>& r : movedScratch_)
+            if (Object* o = r.get()) {
+                o->moveNoted_ = false;
+                f(*o);
+            }
+        movedScratch_.clear();
+    }
+
 private:
     // Objects, components and the application tell the world what changed; nothing else may.
     friend class Object;
@@ -162,6 +177,7 @@ private:
     void tagChanged(Object& o, const std::string& oldTag);
     void layerChanged(Object& o);
     void parentChanged(Object& o, Object* oldParent);
+    void objectMoved(Object& o) { moved_.emplace_back(&o); }
     void addModule(Module* m) { modules_.push_back(m); }
 
     struct Registry {
@@ -254,6 +270,8 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Ref<Object>> destroyRequests_;
     std::vector<Ref<Component>> componentDestroyRequests_;
+    std::vector<Ref<Object>> moved_;
+    std::vector<Ref<Object>> movedScratch_;
 
     SceneSource source_;
     std::vector<std::string> buildList_;

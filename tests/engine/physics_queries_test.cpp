@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/edge_collider.hpp"
@@ -64,6 +66,72 @@ TEST(PhysicsQueries, QueriesSeeTransformsMovedSinceTheLastStep) {
     s.solid.setPosition({20, 0, 0});
     EXPECT_EQ(s.physics.pointFirst({20, 0}), s.solid.get<BoxCollider>());
     EXPECT_EQ(s.physics.pointFirst({0, 0}), nullptr);
+}
+
+TEST(PhysicsQueries, QueriesBetweenStepsSeeEveryChangeSinceTheLastQuery) {
+    // Each change comes after a query has brought the simulation up to date, so only what the change itself
+    // marks can bring it in: a move of the collider's own object or of one above it, or a new size.
+    struct Case {
+        const char* what;
+        bool parentHasBody;
+        std::function<void(Object& parent, Object& child)> change;
+        Vec2 nowAt;
+    };
+    const std::vector<Case> cases = {
+        {"parent moved",
+         false,
+         [](Object& p, Object&) {
+             p.setPosition({30, 0, 0});
+         },
+         {30, 0}},
+        {"body moved",
+         true,
+         [](Object& p, Object&) {
+             p.setPosition({30, 0, 0});
+         },
+         {30, 0}},
+        {"child moved",
+         false,
+         [](Object&, Object& c) {
+             c.setLocalPosition({5, 0, 0});
+         },
+         {5, 0}},
+        {"child of a body moved",
+         true,
+         [](Object&, Object& c) {
+             c.setLocalPosition({5, 0, 0});
+         },
+         {5, 0}},
+        {"parent scaled",
+         false,
+         [](Object& p, Object&) {
+             p.setLocalScale({8, 1, 1});
+         },
+         {3, 0}},
+        {"collider resized",
+         true,
+         [](Object&, Object& c) {
+             c.get<BoxCollider>()->setSize({8, 1});
+         },
+         {3, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Application app{physicstest::stepPerFrame()};
+        World& w = app.world();
+        Physics& physics = app.module<Physics>();
+        Object& parent = w.createObject("Parent");
+        if (k.parentHasBody) parent.add<Body>().setType(BodyType::Kinematic);
+        Object& child = w.createObject("Child", &parent);
+        BoxCollider& box = child.add<BoxCollider>();
+        box.setSize({1, 1});
+        app.frame();
+        ASSERT_EQ(physics.pointFirst({0, 0}), &box);
+        EXPECT_EQ(physics.pointFirst(k.nowAt), nullptr);
+        k.change(parent, child);
+        EXPECT_EQ(physics.pointFirst(k.nowAt), &box);
+        EXPECT_EQ(physics.rayFirst(k.nowAt + Vec2{0, 3}, {0, -1}, 5).collider, &box);
+    }
 }
 
 TEST(PhysicsQueries, OverlapsIncludeTheCallerAndFillBuffersInCreationOrder) {

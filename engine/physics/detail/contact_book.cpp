@@ -130,7 +130,7 @@ void ContactBook::update(std::vector<PairState>& current) {
     }
     for (uint32_t k : stays_) {
         const PairState& t = pairs_[k];
-        if (t.ended || !t.begun || !stillValid(t)) continue;
+        if (t.ended || !t.begun || !staysHeard(t) || !stillValid(t)) continue;
         deliver(t, Kind::Stay);
     }
     drainQueue();
@@ -162,6 +162,23 @@ bool ContactBook::stillValid(const PairState& p) const {
     if (!p.a->enabled() || !p.b->enabled()) return false;
     if (p.a->isTrigger() != p.aTrigger || p.b->isTrigger() != p.bTrigger) return false;
     return owner_.pairAllowed(*p.a, *p.b);
+}
+
+bool ContactBook::staysHeard(const PairState& p) const {
+    // Most touching pairs have no stay hook on either side: the check costs less than a delivery to nobody.
+    bool trigger = p.trigger();
+    auto listens = [&](const Object& o) {
+        for (const auto& c : o.components())
+            if (trigger ? c->typeInfo().triggerStayHook : c->typeInfo().collisionStayHook) return true;
+        return false;
+    };
+    for (const Collider* side : {p.a, p.b}) {
+        if (listens(side->object())) return true;
+        // A collider out of the simulation is never delivered to (stillValid).
+        const Body* host = owner_.hostOf(*side);
+        if (host && &host->object() != &side->object() && listens(host->object())) return true;
+    }
+    return false;
 }
 
 void ContactBook::deliver(const PairState& p, Kind kind) {

@@ -101,6 +101,8 @@ private:
     void deliver(const PairState& p, Kind kind);
     void deliverSide(const PairState& p, Kind kind, bool sideA);
     bool stillValid(const PairState& p) const;
+    // Whether a stay of the pair would reach any hook.
+    bool staysHeard(const PairState& p) const;
     void drainQueue();
 
     PhysicsWorld& owner_;

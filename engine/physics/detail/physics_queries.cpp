@@ -97,25 +97,40 @@ std::vector<Collider*>& PhysicsWorld::sortedUnique(std::vector<Collider*>& v) co
     return v;
 }
 
-void PhysicsWorld::rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f, std::vector<Hit>& out) {
-    out.clear();
+namespace {
+// The order of answers: nearer first, then the earlier collider.
+bool nearer(float distance, const Collider& c, const Hit& best) {
+    if (distance != best.distance) return distance < best.distance;
+    return c.orderKey() < best.collider->orderKey();
+}
+} // namespace
+
+bool PhysicsWorld::rayReady(Vec2 origin, Vec2 dir, float& dist, b2Vec2& p1, b2Vec2& p2) {
     syncForQuery();
     if (!finite(origin) || !finite(dir) || std::isnan(dist)) {
         refuse(Refusal::NonFinite);
-        return;
+        return false;
     }
     if (!inRange(origin)) {
         refuse(Refusal::TooLarge);
-        return;
+        return false;
     }
     Vec2 d = dir.normalised();
-    if (d.sqrLength() == 0 || !(dist > 0)) return;
+    if (d.sqrLength() == 0 || !(dist > 0)) return false;
     dist = std::min(dist, 1e6f);
-    b2Vec2 p1 = toB2(origin), p2 = toB2(origin + d * dist);
+    p1 = toB2(origin);
+    p2 = toB2(origin + d * dist);
     if (!(b2DistanceSquared(p1, p2) > 0)) { // far out, a short ray ends where it starts in float arithmetic
         refuse(Refusal::ZeroLength);
-        return;
+        return false;
     }
+    return true;
+}
+
+void PhysicsWorld::rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f, std::vector<Hit>& out) {
+    out.clear();
+    b2Vec2 p1, p2;
+    if (!rayReady(origin, dir, dist, p1, p2)) return;
     auto cb = rayFn([&](b2Fixture* fx, const b2Vec2& p, const b2Vec2& n, float frac) -> float {
         ColliderRecord* r = colliderOf(fx);
         if (!r || !filterAccepts(*r, f)) return -1.0f;
@@ -152,11 +167,10 @@ void PhysicsWorld::rayAll(Vec2 origin, Vec2 dir, float dist, const QueryFilter& 
 
 Hit PhysicsWorld::rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f) {
     if (!(dist > 0) || dir.sqrLength() == 0) {
-        std::vector<Collider*>& found = colliderScratch_;
-        overlapPoint(origin, f, found);
-        if (found.empty()) return {};
+        Collider* found = pointFirst(origin, f);
+        if (!found) return {};
         Hit h;
-        h.collider = found.front();
+        h.collider = found;
         h.object = &h.collider->object();
         h.body = hostOf(*h.collider);
         h.point = origin;
@@ -164,15 +178,42 @@ Hit PhysicsWorld::rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter&
         h.isTrigger = h.collider->isTrigger();
         return h;
     }
-    rayAll(origin, dir, dist, f, hitScratch_);
-    return hitScratch_.empty() ? Hit{} : hitScratch_.front();
+    b2Vec2 p1, p2;
+    if (!rayReady(origin, dir, dist, p1, p2)) return {};
+    // The first answer of rayAll, kept as the ray goes: the nearest piece of each collider counts, and a
+    // collider holding the origin is never the answer.
+    Hit best;
+    auto cb = rayFn([&](b2Fixture* fx, const b2Vec2& p, const b2Vec2& n, float frac) -> float {
+        ColliderRecord* r = colliderOf(fx);
+        if (!r || !filterAccepts(*r, f)) return -1.0f;
+        float distance = frac * dist;
+        if (best.collider == r->collider) {
+            if (frac < best.fraction) {
+                best.fraction = frac;
+                best.distance = distance;
+                best.point = fromB2(p);
+                best.normal = fromB2(n);
+            }
+            return 1.0f;
+        }
+        if (best.collider && !nearer(distance, *r->collider, best)) return 1.0f;
+        if (containsPoint(*r->collider, origin)) return 1.0f;
+        best.collider = r->collider;
+        best.object = &r->collider->object();
+        best.body = r->host ? r->host->body : nullptr;
+        best.point = fromB2(p);
+        best.normal = fromB2(n);
+        best.fraction = frac;
+        best.distance = distance;
+        best.isTrigger = r->trigger;
+        return 1.0f;
+    });
+    world_->RayCast(&cb, p1, p2);
+    return best;
 }
 
-void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f,
-                           std::vector<Collider*>& out) {
-    out.clear();
-    if (!shapeUsable(shape, xf)) return;
-    syncForQuery();
+template <class F>
+void PhysicsWorld::eachOverlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f, F&& visit) {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     auto cb = queryFn([&](b2Fixture* fx) {
@@ -180,50 +221,58 @@ void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const Qu
         if (!r || !filterAccepts(*r, f)) return true;
         for (int i = 0; i < fx->GetShape()->GetChildCount(); ++i)
             if (b2TestOverlap(&shape, 0, fx->GetShape(), i, xf, fx->GetBody()->GetTransform())) {
-                out.push_back(r->collider);
+                visit(r->collider);
                 break;
             }
         return true;
     });
     world_->QueryAABB(&cb, box);
+}
+
+void PhysicsWorld::overlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f,
+                           std::vector<Collider*>& out) {
+    out.clear();
+    if (!shapeUsable(shape, xf)) return;
+    syncForQuery();
+    eachOverlap(shape, xf, f, [&](Collider* c) { out.push_back(c); });
     sortedUnique(out);
 }
 
-void PhysicsWorld::overlapPoint(Vec2 p, const QueryFilter& f, std::vector<Collider*>& out) {
-    out.clear();
+bool PhysicsWorld::pointReady(Vec2 p) {
     if (!finite(p)) {
         refuse(Refusal::NonFinite);
-        return;
+        return false;
     }
     if (!inRange(p)) {
         refuse(Refusal::TooLarge);
-        return;
+        return false;
     }
     syncForQuery();
+    return true;
+}
+
+template <class F> void PhysicsWorld::eachHolding(Vec2 p, const QueryFilter& f, F&& visit) {
     b2AABB box;
     box.lowerBound = toB2(p) - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = toB2(p) + b2Vec2(1e-4f, 1e-4f);
     auto cb = queryFn([&](b2Fixture* fx) {
         ColliderRecord* r = colliderOf(fx);
-        if (r && filterAccepts(*r, f) && fx->TestPoint(toB2(p))) out.push_back(r->collider);
+        if (r && filterAccepts(*r, f) && fx->TestPoint(toB2(p))) visit(r->collider);
         return true;
     });
     world_->QueryAABB(&cb, box);
+}
+
+void PhysicsWorld::overlapPoint(Vec2 p, const QueryFilter& f, std::vector<Collider*>& out) {
+    out.clear();
+    if (!pointReady(p)) return;
+    eachHolding(p, f, [&](Collider* c) { out.push_back(c); });
     sortedUnique(out);
 }
 
-void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist, const QueryFilter& f,
-                             std::vector<Hit>& out) {
-    out.clear();
-    if (!finite(dir) || std::isnan(dist)) {
-        refuse(Refusal::NonFinite);
-        return;
-    }
-    if (!shapeUsable(shape, xf)) return;
-    syncForQuery();
-    Vec2 d = dir.normalised();
-    if (d.sqrLength() == 0 || !(dist >= 0)) return;
-    dist = std::min(dist, 1e6f);
+template <class F>
+void PhysicsWorld::eachCastHit(const b2Shape& shape, const b2Transform& xf, Vec2 d, float dist, const QueryFilter& f,
+                               F&& visit) {
     b2Vec2 translation = toB2(d * dist);
     b2AABB a, b;
     shape.ComputeAABB(&a, xf, 0);
@@ -248,7 +297,28 @@ void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 d
             float distance = res.lambda * dist;
             Vec2 n = fromB2(res.normal);
             if (Vec2::dot(n, d) > 0) n = -n;
-            auto it = std::find_if(out.begin(), out.end(), [&](const Hit& h) { return h.collider == r->collider; });
+            visit(*r, res, distance, n);
+        }
+        return true;
+    });
+    world_->QueryAABB(&cb, a);
+}
+
+void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist, const QueryFilter& f,
+                             std::vector<Hit>& out) {
+    out.clear();
+    if (!finite(dir) || std::isnan(dist)) {
+        refuse(Refusal::NonFinite);
+        return;
+    }
+    if (!shapeUsable(shape, xf)) return;
+    syncForQuery();
+    Vec2 d = dir.normalised();
+    if (d.sqrLength() == 0 || !(dist >= 0)) return;
+    dist = std::min(dist, 1e6f);
+    eachCastHit(
+        shape, xf, d, dist, f, [&](const ColliderRecord& r, const b2ShapeCastOutput& res, float distance, Vec2 n) {
+            auto it = std::find_if(out.begin(), out.end(), [&](const Hit& h) { return h.collider == r.collider; });
             if (it != out.end()) {
                 if (distance < it->distance) {
                     it->distance = distance;
@@ -256,22 +326,19 @@ void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 d
                     it->point = fromB2(res.point);
                     it->normal = n;
                 }
-                continue;
+                return;
             }
             Hit h;
-            h.collider = r->collider;
-            h.object = &r->collider->object();
-            h.body = r->host ? r->host->body : nullptr;
+            h.collider = r.collider;
+            h.object = &r.collider->object();
+            h.body = r.host ? r.host->body : nullptr;
             h.point = fromB2(res.point);
             h.normal = n;
             h.fraction = res.lambda;
             h.distance = distance;
-            h.isTrigger = r->trigger;
+            h.isTrigger = r.trigger;
             out.push_back(h);
-        }
-        return true;
-    });
-    world_->QueryAABB(&cb, a);
+        });
     std::sort(out.begin(), out.end(), [](const Hit& x, const Hit& y) {
         if (x.distance != y.distance) return x.distance < y.distance;
         return x.collider->orderKey() < y.collider->orderKey();
@@ -279,8 +346,13 @@ void PhysicsWorld::shapeCast(const b2Shape& shape, const b2Transform& xf, Vec2 d
 }
 
 Collider* PhysicsWorld::overlapFirst(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f) {
-    overlap(shape, xf, f, colliderScratch_);
-    return colliderScratch_.empty() ? nullptr : colliderScratch_.front();
+    if (!shapeUsable(shape, xf)) return nullptr;
+    syncForQuery();
+    Collider* best = nullptr;
+    eachOverlap(shape, xf, f, [&](Collider* c) {
+        if (!best || c->orderKey() < best->orderKey()) best = c;
+    });
+    return best;
 }
 
 int PhysicsWorld::overlapInto(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f,
@@ -292,14 +364,44 @@ int PhysicsWorld::overlapInto(const b2Shape& shape, const b2Transform& xf, const
 }
 
 Collider* PhysicsWorld::pointFirst(Vec2 p, const QueryFilter& f) {
-    overlapPoint(p, f, colliderScratch_);
-    return colliderScratch_.empty() ? nullptr : colliderScratch_.front();
+    if (!pointReady(p)) return nullptr;
+    Collider* best = nullptr;
+    eachHolding(p, f, [&](Collider* c) {
+        if (!best || c->orderKey() < best->orderKey()) best = c;
+    });
+    return best;
 }
 
 Hit PhysicsWorld::shapeCastFirst(const b2Shape& shape, const b2Transform& xf, Vec2 dir, float dist,
                                  const QueryFilter& f) {
-    shapeCast(shape, xf, dir, dist, f, hitScratch_);
-    return hitScratch_.empty() ? Hit{} : hitScratch_.front();
+    if (!finite(dir) || std::isnan(dist)) {
+        refuse(Refusal::NonFinite);
+        return {};
+    }
+    if (!shapeUsable(shape, xf)) return {};
+    syncForQuery();
+    Vec2 d = dir.normalised();
+    if (d.sqrLength() == 0 || !(dist >= 0)) return {};
+    dist = std::min(dist, 1e6f);
+    // The first answer of shapeCast, kept as the pieces are met.
+    Hit best;
+    eachCastHit(shape, xf, d, dist, f,
+                [&](const ColliderRecord& r, const b2ShapeCastOutput& res, float distance, Vec2 n) {
+                    if (best.collider == r.collider) {
+                        if (!(distance < best.distance)) return;
+                    } else if (best.collider && !nearer(distance, *r.collider, best)) {
+                        return;
+                    }
+                    best.collider = r.collider;
+                    best.object = &r.collider->object();
+                    best.body = r.host ? r.host->body : nullptr;
+                    best.point = fromB2(res.point);
+                    best.normal = n;
+                    best.fraction = res.lambda;
+                    best.distance = distance;
+                    best.isTrigger = r.trigger;
+                });
+    return best;
 }
 
 } // namespace engine::detail

@@ -88,6 +88,7 @@ void PhysicsWorld::addBody(Body& body) {
     auto rec = std::make_unique<BodyRecord>();
     BodyRecord& r = *rec;
     r.body = &body;
+    r.seq = nextSeq_++;
     Object& o = body.object();
     Vec3 pos = o.position();
     Quat rot = o.rotation();
@@ -140,6 +141,8 @@ void PhysicsWorld::destroyBodyRecord(BodyRecord& r) {
         c->host = nullptr;
     }
     r.colliders.clear();
+    if (r.stale) eraseValue(staleBodies_, &r);
+    if (r.massListed) eraseValue(massPending_, &r);
     world_->DestroyBody(r.b2);
     r.body->record_.set(nullptr);
     eraseValue(bodyOrder_, &r);
@@ -225,6 +228,7 @@ void PhysicsWorld::refreshCollider(Collider& c) {
         auto rec = std::make_unique<ColliderRecord>();
         r = rec.get();
         r->collider = &c;
+        r->seq = nextSeq_++;
         r->trigger = c.isTrigger_;
         r->oneWay = c.object().get<OneWayPlatform>();
         c.record_.set(r);
@@ -240,7 +244,7 @@ void PhysicsWorld::attach(ColliderRecord& r, BodyRecord* host) {
     destroyFixtures(r);
     if (r.host && r.host != host) {
         eraseValue(r.host->colliders, &r);
-        r.host->massDirty = true;
+        markMass(*r.host);
     }
     if (host && r.ownStatic) {
         world_->DestroyBody(r.ownStatic);
@@ -260,7 +264,7 @@ void PhysicsWorld::attach(ColliderRecord& r, BodyRecord* host) {
         r.mark = {chainVersions(o), pos, rot};
     }
     buildFixtures(r);
-    if (host) host->massDirty = true;
+    if (host) markMass(*host);
 }
 
 void PhysicsWorld::destroyFixtures(ColliderRecord& r) {
@@ -273,6 +277,9 @@ void PhysicsWorld::destroyFixtures(ColliderRecord& r) {
 
 void PhysicsWorld::buildFixtures(ColliderRecord& r) {
     destroyFixtures(r);
+    // The collider's outline changes only through its setters (which mark it dirty); a rebuild for a new
+    // scale, place or host reuses the one it has.
+    bool outlineChanged = r.dirty || !r.shapesKnown;
     r.dirty = false;
     Collider& c = *r.collider;
     Object& o = c.object();
@@ -296,8 +303,12 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
         return b2MulT(xf, b2Vec2(w.x, w.y));
     };
     float scaleMax = std::max(std::abs(r.scale.x), std::abs(r.scale.y));
-    std::vector<ColliderShape> shapes;
-    c.shapes(shapes);
+    if (outlineChanged) {
+        r.shapes.clear();
+        c.shapes(r.shapes);
+        r.shapesKnown = true;
+    }
+    const std::vector<ColliderShape>& shapes = r.shapes;
     b2FixtureDef def;
     def.density = 1;
     def.isSensor = c.isTrigger_;
@@ -324,17 +335,18 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
             break;
         }
         case ColliderShape::Kind::Polygon: {
-            std::vector<Vec2> local;
-            local.reserve(s.points.size());
+            std::vector<Vec2>& local = localScratch_;
+            local.clear();
             for (Vec2 p : s.points)
                 local.push_back(fromB2(toLocal(p)));
             if (!std::all_of(local.begin(), local.end(), [&](Vec2 p) { return sane(toB2(p)); })) {
                 degenerate = true;
                 break;
             }
-            auto pieces = convexPieces(local, b2_maxPolygonVertices, weld);
-            if (pieces.empty()) degenerate = true;
-            for (const auto& piece : pieces) {
+            size_t count = convexPieces(local, b2_maxPolygonVertices, weld, piecesScratch_, outlineScratch_);
+            if (count == 0) degenerate = true;
+            for (size_t k = 0; k < count; ++k) {
+                const std::vector<Vec2>& piece = piecesScratch_[k];
                 b2Vec2 v[b2_maxPolygonVertices];
                 int n = static_cast<int>(std::min<size_t>(piece.size(), b2_maxPolygonVertices));
                 for (int i = 0; i < n; ++i)
@@ -367,7 +379,7 @@ void PhysicsWorld::buildFixtures(ColliderRecord& r) {
     if (degenerate) log::warning("Collider " + c.typeName() + " on '" + o.path() + "' has a degenerate shape part");
     r.friction = -1;
     applyMaterial(r);
-    if (r.host) r.host->massDirty = true;
+    if (r.host) markMass(*r.host);
 }
 
 void PhysicsWorld::removeCollider(Collider& c, bool silent) {
@@ -377,8 +389,9 @@ void PhysicsWorld::removeCollider(Collider& c, bool silent) {
     destroyFixtures(*r);
     if (r->host) {
         eraseValue(r->host->colliders, r);
-        r->host->massDirty = true;
+        markMass(*r->host);
     }
+    if (r->stale) eraseValue(staleColliders_, r);
     if (r->ownStatic) world_->DestroyBody(r->ownStatic);
     c.record_.set(nullptr);
     auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& p) { return p.get() == r; });
@@ -395,7 +408,8 @@ void PhysicsWorld::colliderDestroyed(Collider& c) {
 void PhysicsWorld::colliderGeometryChanged(Collider& c) {
     if (ColliderRecord* r = c.record_.get()) {
         r->dirty = true;
-        geometryDirty_ = true;
+        markStale(*r);
+        syncWanted_ = true;
     }
 }
 
@@ -639,7 +653,7 @@ void PhysicsWorld::objectDestroying(Object& o) {
 
 void PhysicsWorld::objectParentChanged(Object& root) {
     jointsDirty_ = true;
-    geometryDirty_ = true;
+    syncWanted_ = true;
     bodyOrderDirty_ = true;
     root.walk([&](Object& o) {
         for (size_t i = 0; i < o.components().size(); ++i)
@@ -711,30 +725,95 @@ void PhysicsWorld::checkColliderPose(ColliderRecord& r) {
     if (rebuild) buildFixtures(r);
 }
 
+void PhysicsWorld::markStale(BodyRecord& r) {
+    if (r.stale) return;
+    r.stale = true;
+    staleBodies_.push_back(&r);
+}
+
+void PhysicsWorld::markStale(ColliderRecord& r) {
+    if (r.stale) return;
+    r.stale = true;
+    staleColliders_.push_back(&r);
+}
+
+void PhysicsWorld::markMass(BodyRecord& r) {
+    r.massDirty = true;
+    if (r.massListed) return;
+    r.massListed = true;
+    massPending_.push_back(&r);
+}
+
+void PhysicsWorld::collectMoved(bool belowOnly) {
+    auto mark = [&](Object& o) {
+        for (const auto& comp : o.components()) {
+            Component* c = comp.get();
+            if (auto* b = dynamic_cast<Body*>(c)) {
+                if (BodyRecord* r = b->record_.get()) markStale(*r);
+            } else if (auto* col = dynamic_cast<Collider*>(c)) {
+                if (ColliderRecord* r = col->record_.get()) markStale(*r);
+            }
+        }
+    };
+    world().takeMoved([&](Object& moved) {
+        if (!belowOnly) {
+            moved.walk(mark);
+            return;
+        }
+        for (Object* child : moved.children())
+            child->walk(mark);
+    });
+}
+
 void PhysicsWorld::syncForQuery() {
     // Queries between steps mostly find nothing moved since the last look.
-    if (!geometryDirty_ && Object::transformWrites() == syncedWrites_) return;
+    if (!syncWanted_ && !world().anyMoved()) return;
     syncTransforms();
 }
 
-void PhysicsWorld::syncTransforms() {
-    geometryDirty_ = false;
-    for (auto& r : bodies_)
-        syncBody(*r);
-    for (auto& r : colliders_) {
-        if (r->ownStatic) syncImplicit(*r);
-        checkColliderPose(*r);
-        applyMaterial(*r);
+void PhysicsWorld::syncTransforms(bool forStep) {
+    syncWanted_ = false;
+    collectMoved(false);
+    // Bodies first, then colliders, each in creation order: Box2D sees the moves in the same order however
+    // they were found.
+    std::sort(staleBodies_.begin(), staleBodies_.end(),
+              [](const BodyRecord* a, const BodyRecord* b) { return a->seq < b->seq; });
+    for (size_t i = 0; i < staleBodies_.size(); ++i) {
+        staleBodies_[i]->stale = false;
+        syncBody(*staleBodies_[i]);
     }
-    for (auto& r : bodies_)
+    staleBodies_.clear();
+    std::sort(staleColliders_.begin(), staleColliders_.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->seq < b->seq; });
+    for (size_t i = 0; i < staleColliders_.size(); ++i) {
+        ColliderRecord& r = *staleColliders_[i];
+        r.stale = false;
+        if (r.ownStatic) syncImplicit(r);
+        checkColliderPose(r);
+    }
+    staleColliders_.clear();
+    if (forStep && materialChanges_ != PhysicsMaterial::changes()) {
+        // A shared material may have been changed anywhere; its values matter only to the solver.
+        materialChanges_ = PhysicsMaterial::changes();
+        for (auto& r : colliders_)
+            applyMaterial(*r);
+    }
+    std::sort(massPending_.begin(), massPending_.end(),
+              [](const BodyRecord* a, const BodyRecord* b) { return a->seq < b->seq; });
+    for (BodyRecord* r : massPending_) {
+        r->massListed = false;
         if (r->massDirty) applyMass(*r);
+    }
+    massPending_.clear();
+    if (forStep)
+        for (auto& r : bodies_)
+            if (r->massDirty) applyMass(*r);
     updateJoints();
-    syncedWrites_ = Object::transformWrites();
 }
 
 void PhysicsWorld::step(float dt) {
     stepDt_ = dt;
-    syncTransforms();
+    syncTransforms(true);
     const float inv = dt > 0 ? 1.0f / dt : 0.0f;
     for (auto& rp : bodies_) {
         BodyRecord& r = *rp;
@@ -764,8 +843,9 @@ void PhysicsWorld::step(float dt) {
     preSolved_.clear();
     world_->Step(dt, 8, 3);
     materialsChanged_ = false;
-    std::stable_sort(preSolved_.begin(), preSolved_.end(),
-                     [](const PreSolved& a, const PreSolved& b) { return a.contact < b.contact; });
+    // A contact begins at most once in a step: the keys are unique, and an unstable sort needs no buffer.
+    std::sort(preSolved_.begin(), preSolved_.end(),
+              [](const PreSolved& a, const PreSolved& b) { return a.contact < b.contact; });
 
     sortBodies();
     for (BodyRecord* rp : bodyOrder_) {
@@ -811,8 +891,9 @@ void PhysicsWorld::step(float dt) {
     gatherTouching();
     for (auto& r : bodies_)
         snapResting(*r);
-    // Poses written back are what the simulation has: not changes for the next query.
-    syncedWrites_ = Object::transformWrites();
+    // Poses written back are what the simulation has: not changes for the next query. What hangs below a moved
+    // body (a static body, say) waits for the next sync.
+    collectMoved(true);
 
     collectPairs(current_);
     contacts_.update(current_);

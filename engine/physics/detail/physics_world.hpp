@@ -78,7 +78,10 @@ public:
     void refilterAll();
 
     // --- Queries ---
-    void syncTransforms();
+    // Brings the simulation up to date with the objects: only records below objects moved since the last
+    // sync and colliders whose geometry changed are looked at. The step's sync also picks up material and
+    // mass changes made anywhere.
+    void syncTransforms(bool forStep = false);
     // The same, skipped when no transform and no collider geometry changed since the last sync.
     void syncForQuery();
     Hit rayFirst(Vec2 origin, Vec2 dir, float dist, const QueryFilter& f);
@@ -130,6 +133,12 @@ private:
     void applyBodySettings(BodyRecord& r);
     void applyMaterial(ColliderRecord& r);
     void filterChanged(ColliderRecord& r);
+    void markStale(BodyRecord& r);
+    void markStale(ColliderRecord& r);
+    void markMass(BodyRecord& r);
+    // Lists the records below the objects moved since the last look; with below-only, the moved objects'
+    // own records are taken as current (the step has just written them).
+    void collectMoved(bool belowOnly);
     void syncBody(BodyRecord& r);
     void syncImplicit(ColliderRecord& r);
     void checkColliderPose(ColliderRecord& r);
@@ -152,6 +161,15 @@ private:
     bool shapeUsable(const b2Shape& shape, const b2Transform& xf);
     bool filterAccepts(const ColliderRecord& r, const QueryFilter& f) const;
     std::vector<Collider*>& sortedUnique(std::vector<Collider*>& v) const;
+    // The checks and sync of a ray query; false when it finds nothing. Clamps the distance.
+    bool rayReady(Vec2 origin, Vec2 dir, float& dist, b2Vec2& p1, b2Vec2& p2);
+    bool pointReady(Vec2 p);
+    // Visits each accepted collider overlapping the shape (once per piece that overlaps), or holding the point.
+    template <class F> void eachOverlap(const b2Shape& shape, const b2Transform& xf, const QueryFilter& f, F&& visit);
+    template <class F> void eachHolding(Vec2 p, const QueryFilter& f, F&& visit);
+    // Visits each accepted piece the shape meets on its way, with the distance along it.
+    template <class F>
+    void eachCastHit(const b2Shape& shape, const b2Transform& xf, Vec2 d, float dist, const QueryFilter& f, F&& visit);
 
     Application& app_;
     std::unique_ptr<b2World> world_;
@@ -182,16 +200,23 @@ private:
         b2WorldManifold manifold; // solid contacts only
     };
     std::vector<Touching> touching_;
-    uint64_t syncedWrites_ = ~0ull;
     bool refusalsLogged_[static_cast<size_t>(Refusal::Count)] = {};
     // Reused by the single-hit queries.
     std::vector<Hit> hitScratch_;
     std::vector<Collider*> colliderScratch_;
-    bool geometryDirty_ = true;
-    std::vector<ColliderRecord*> dirtyColliders_;
+    // What the next sync looks at, each listed once (the records' flags).
+    bool syncWanted_ = true;
+    std::vector<BodyRecord*> staleBodies_;
+    std::vector<ColliderRecord*> staleColliders_;
+    std::vector<BodyRecord*> massPending_;
+    uint64_t nextSeq_ = 1;
     std::vector<b2Body*> drivenScratch_;
+    // Reused by fixture builds.
+    std::vector<Vec2> localScratch_, outlineScratch_;
+    std::vector<std::vector<Vec2>> piecesScratch_;
     float stepDt_ = 0.02f;
     bool materialsChanged_ = false;
+    uint64_t materialChanges_ = ~0ull; // PhysicsMaterial::changes() at the last look
 };
 
 } // namespace engine::detail

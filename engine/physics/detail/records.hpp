@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/vec.hpp"
+#include "engine/physics/collider.hpp"
 
 namespace engine {
 class Body;
@@ -28,6 +29,9 @@ struct PoseMark {
 
 struct BodyRecord {
     Body* body = nullptr;
+    uint64_t seq = 0;   // creation order among the body records
+    bool stale = false; // listed for the next sync
+    bool massListed = false;
     b2Body* b2 = nullptr;
     PoseMark mark;
     float lastAngle = 0; // radians, as last written to the object
@@ -48,6 +52,8 @@ struct BodyRecord {
 
 struct ColliderRecord {
     Collider* collider = nullptr;
+    uint64_t seq = 0;            // creation order among the collider records
+    bool stale = false;          // listed for the next sync
     BodyRecord* host = nullptr;  // the body it belongs to, or none
     b2Body* ownStatic = nullptr; // the implicit static body of a collider without one
     PoseMark mark;               // of the implicit body
@@ -60,6 +66,9 @@ struct ColliderRecord {
     float friction = -1, bounce = -1;
     bool trigger = false;
     bool dirty = true;
+    // The collider's outline as last asked for, in its own coordinates.
+    std::vector<ColliderShape> shapes;
+    bool shapesKnown = false;
     OneWayPlatform* oneWay = nullptr;
 
     b2Body* b2() const;

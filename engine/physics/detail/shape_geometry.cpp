@@ -114,6 +114,12 @@ bool isConvex(const std::vector<Vec2>& ccw) {
 
 std::vector<Vec2> cleanOutline(const std::vector<Vec2>& points, float weld) {
     std::vector<Vec2> out;
+    cleanOutline(points, weld, out);
+    return out;
+}
+
+void cleanOutline(const std::vector<Vec2>& points, float weld, std::vector<Vec2>& out) {
+    out.clear();
     for (Vec2 p : points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
         if (!out.empty() && (out.back() - p).sqrLength() < weld * weld) continue;
@@ -137,27 +143,41 @@ std::vector<Vec2> cleanOutline(const std::vector<Vec2>& points, float weld) {
         }
     }
     if (out.size() >= 3 && signedArea2(out) < 0) std::reverse(out.begin(), out.end());
-    return out;
 }
 
 std::vector<std::vector<Vec2>> convexPieces(const std::vector<Vec2>& outline, int maxVertices, float weld) {
     std::vector<std::vector<Vec2>> result;
-    std::vector<Vec2> pts = cleanOutline(outline, weld);
-    if (pts.size() < 3 || std::abs(signedArea2(pts)) < 1e-8f) return result;
+    std::vector<Vec2> pts;
+    size_t n = convexPieces(outline, maxVertices, weld, result, pts);
+    result.resize(n);
+    return result;
+}
+
+size_t convexPieces(const std::vector<Vec2>& outline, int maxVertices, float weld,
+                    std::vector<std::vector<Vec2>>& pieces, std::vector<Vec2>& pts) {
+    cleanOutline(outline, weld, pts);
+    if (pts.size() < 3 || std::abs(signedArea2(pts)) < 1e-8f) return 0;
+    // Pieces already in the list keep their storage for the next call.
+    auto next = [&](size_t k) -> std::vector<Vec2>& {
+        if (k == pieces.size()) pieces.emplace_back();
+        pieces[k].clear();
+        return pieces[k];
+    };
     if (isConvex(pts) && static_cast<int>(pts.size()) <= maxVertices) {
-        result.push_back(pts);
-        return result;
+        next(0).assign(pts.begin(), pts.end());
+        return 1;
     }
-    std::vector<Piece> pieces = triangulate(pts);
-    mergePieces(pts, pieces, maxVertices);
-    for (const Piece& p : pieces) {
-        std::vector<Vec2> poly;
+    std::vector<Piece> found = triangulate(pts);
+    mergePieces(pts, found, maxVertices);
+    size_t count = 0;
+    for (const Piece& p : found) {
+        std::vector<Vec2>& poly = next(count);
         for (int i : p)
             poly.push_back(pts[static_cast<size_t>(i)]);
         if (std::abs(signedArea2(poly)) < 1e-8f) continue;
-        result.push_back(std::move(poly));
+        ++count;
     }
-    return result;
+    return count;
 }
 
 float areaBelow(const std::vector<Vec2>& convex, float level, Vec2& centroid) {
