@@ -1,0 +1,24 @@
+#include "game/menus/main/navigator_ui_controller.hpp"
+
+#include "engine/app/application.hpp"
+#include "engine/ui/ui.hpp"
+
+namespace game {
+
+void NavigatorUIController::describe(engine::TypeBuilder<NavigatorUIController>& t) {
+    t.field("firstSel", &NavigatorUIController::firstSel)
+        .field("lastSel", &NavigatorUIController::lastSel)
+        .field("cMain", &NavigatorUIController::cMain);
+}
+
+void NavigatorUIController::onEnable() {
+    app().module<engine::Ui>().select(lastSel ? lastSel.get() : firstSel.get());
+}
+
+void NavigatorUIController::onDisable() {
+    if (!cMain || cMain.get() != &object()) return;
+    // With nothing selected the button remembered before stays the one to come back to.
+    if (engine::Object* selected = app().module<engine::Ui>().selected()) lastSel = engine::Ref<engine::Object>(selected);
+}
+
+} // namespace game
