@@ -7,8 +7,7 @@
 namespace game {
 
 void IntroEnterGoblins::exit(engine::StateContext& ctx) {
-    if (engine::Ref<MainMovieScript> film = ctx.object.world().findFirst<MainMovieScript>())
-        film->StopWalkingGoblins();
+    if (engine::Ref<MainMovieScript> film = ctx.object.world().findFirst<MainMovieScript>()) film->StopWalkingGoblins();
 }
 
 } // namespace game

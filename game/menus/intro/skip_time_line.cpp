@@ -1,7 +1,7 @@
 #include "game/menus/intro/skip_time_line.hpp"
 
-#include <string>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/core/strings.hpp"

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.hpp"
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
+#include "game/menus/main/selected_menu.hpp"
 #include "game/menus/main/show_off_btn_main_menu.hpp"
 #include "game/menus/main/show_up_btn_main_menu.hpp"
 #include "game/menus/screens/loading_scene.hpp"
@@ -98,7 +99,14 @@ void MenuController::FirstSelectedButton() {
             return nullptr;
         }
         if (std::string_view(name) == "BtnStart") button->interactive = true;
-        app().module<engine::Ui>().select(o);
+        engine::Ui& ui = app().module<engine::Ui>();
+        // Already the selection (the navigator's default): selecting again tells nobody, so the
+        // highlight is given its button here.
+        if (ui.selected() == o) {
+            if (engine::Ref<SelectedMenu> highlight = world().findFirst<SelectedMenu>())
+                highlight->Selection(engine::Ref<engine::Object>(o), true);
+        }
+        ui.select(o);
         return button;
     };
     if (G::tutorialIsDone) {

@@ -18,7 +18,8 @@ void NavigatorUIController::onEnable() {
 void NavigatorUIController::onDisable() {
     if (!cMain || cMain.get() != &object()) return;
     // With nothing selected the button remembered before stays the one to come back to.
-    if (engine::Object* selected = app().module<engine::Ui>().selected()) lastSel = engine::Ref<engine::Object>(selected);
+    if (engine::Object* selected = app().module<engine::Ui>().selected())
+        lastSel = engine::Ref<engine::Object>(selected);
 }
 
 } // namespace game

@@ -48,12 +48,14 @@ class BootMenus : public ::testing::Test {
 protected:
     void SetUp() override {
         G::resetToDefaults();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("platformer-e2e-menus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("platformer-e2e-menus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "prefs.json") << R"({"tutorialIsDone": {"type": "int", "value": 1}})" << "\n";
+        std::ofstream(folder_ / "prefs.json") << R"({"tutorialIsDone": {"type": "int", "value": 1}})"
+                                              << "\n";
     }
     void TearDown() override {
         G::resetToDefaults();
