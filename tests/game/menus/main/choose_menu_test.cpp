@@ -107,12 +107,9 @@ TEST_F(ChooseMenu, DoorTable) {
         bool easy;
     };
     const Case cases[] = {
-        {"DoorFreshStartEasy", false, true, "Intro", true},
-        {"DoorFreshStartHard", false, true, "Intro", false},
-        {"DoorContinue", false, false, "", false},
-        {"DoorFreshStartEasy", true, false, "", false},
-        {"DoorFreshStartHard", true, true, "Intro", false},
-        {"DoorContinue", true, true, "Map03", true},
+        {"DoorFreshStartEasy", false, true, "Intro", true}, {"DoorFreshStartHard", false, true, "Intro", false},
+        {"DoorContinue", false, false, "", false},          {"DoorFreshStartEasy", true, false, "", false},
+        {"DoorFreshStartHard", true, true, "Intro", false}, {"DoorContinue", true, true, "Map03", true},
     };
     for (const Case& c : cases) {
         SetUp();
