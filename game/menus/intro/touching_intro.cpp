@@ -9,9 +9,8 @@
 
 namespace game {
 
-void TouchingIntro::describe(engine::TypeBuilder<TouchingIntro>& t) {
-    t.field("playersController", &TouchingIntro::playersController);
-}
+// Nothing is set from scene data: the controller is found when the handler is enabled.
+void TouchingIntro::describe(engine::TypeBuilder<TouchingIntro>&) {}
 
 void TouchingIntro::onEnable() {
     playersController = world().findFirst<PlayersController>();

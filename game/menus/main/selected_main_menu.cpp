@@ -14,8 +14,7 @@ namespace game {
 using namespace menu_scaling;
 
 void SelectedMainMenu::describe(engine::TypeBuilder<SelectedMainMenu>& t) {
-    t.field("soundManager", &SelectedMainMenu::soundManager)
-        .field("scaleSpeed", &SelectedMainMenu::scaleSpeed)
+    t.field("scaleSpeed", &SelectedMainMenu::scaleSpeed)
         .field("transitionDuration", &SelectedMainMenu::transitionDuration)
         .field("targetScale", &SelectedMainMenu::targetScale)
         .field("minScale", &SelectedMainMenu::minScale)
