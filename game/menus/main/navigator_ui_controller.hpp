@@ -17,6 +17,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+
+    void SelectRemembered();
 };
 
 } // namespace game

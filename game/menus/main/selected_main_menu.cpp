@@ -51,11 +51,17 @@ void SelectedMainMenu::OnSelect() {
     if (!soundManager) soundManager = world().findFirst<SoundManager>();
     if (soundManager) soundManager->Play("menuMove", false);
     stopBoth();
+    // A button selected while its menu is hidden grows when it is selected again on show.
+    if (!object().activeInTree()) return;
     scaleRoutine = startRoutine(scaleTo(targetScale, true));
 }
 
 void SelectedMainMenu::OnDeselect() {
     stopBoth();
+    if (!object().activeInTree()) {
+        setUniformScale(scaled(), minScale);
+        return;
+    }
     scaleRoutine = startRoutine(scaleTo(minScale, false));
 }
 
