@@ -153,4 +153,15 @@ TEST_F(ChooseMenu, ALeverLoadingAnotherSlotSwitchesTheLabelAndDoorsNextFrame) {
     EXPECT_FALSE(open("DoorFreshStartEasy"));
 }
 
+TEST_F(ChooseMenu, ALaterVisitReloadsTheCurrentSlot) {
+    saveSlot(1, "Map03"); // two lives in the slot
+    // Back from the main menu, which gave a fresh start's lives; the slot was chosen on the first visit.
+    G::currentSlot = "Slot1";
+    G::lives = G::startingLives;
+    enter();
+    EXPECT_EQ(G::lives, 2);
+    EXPECT_EQ(G::lastLevelPlayed, std::optional<std::string>("Map03"));
+    EXPECT_TRUE(open("DoorContinue"));
+}
+
 } // namespace

@@ -183,4 +183,18 @@ TEST_F(MainMenu, OptionsThenBackOpensTheMenuAgainWithNavigationLocked) {
     EXPECT_EQ(button("BtnStart").navDown.get(), &button("BtnOptions"));
 }
 
+TEST_F(MainMenu, ReopeningWhileStillLockedKeepsTheButtonsNavigation) {
+    open(true);
+    // Options by pointer in the first second, and back before the first opening's lock has ended.
+    button("BtnOptions").press();
+    app().runFor(1.1);
+    world().findFirst<game::GameManager>()->restoreMainMenu();
+    app().runFor(0.5);
+    EXPECT_EQ(button("BtnStart").navigationMode, engine::NavigationMode::None);
+    app().runFor(2.1);
+    EXPECT_EQ(button("BtnStart").navigationMode, engine::NavigationMode::Explicit);
+    EXPECT_EQ(button("BtnStart").navDown.get(), &button("BtnOptions"));
+    EXPECT_EQ(button("BtnOptions").navUp.get(), &button("BtnStart"));
+}
+
 } // namespace
