@@ -197,4 +197,22 @@ TEST_F(MainMenu, ReopeningWhileStillLockedKeepsTheButtonsNavigation) {
     EXPECT_EQ(button("BtnOptions").navUp.get(), &button("BtnStart"));
 }
 
+TEST_F(MainMenu, AHeldStickOrKeyMovesOneStepPerPush) {
+    open(true);
+    app().runFor(2.1);
+    ASSERT_EQ(selected(), "BtnStart");
+    script().stick(next(), {0, -1});
+    runFrames(20);
+    EXPECT_EQ(selected(), "BtnOptions");
+    script().stick(next(), {0, 0});
+    script().press(next() + 1, "downArrow");
+    runFrames(20);
+    EXPECT_EQ(selected(), "BtnQuit");
+    // The last button leads nowhere further down.
+    script().release(next(), "downArrow");
+    script().press(next() + 1, "downArrow");
+    runFrames(3);
+    EXPECT_EQ(selected(), "BtnQuit");
+}
+
 } // namespace
