@@ -51,8 +51,12 @@ void MenuController::describe(engine::TypeBuilder<MenuController>& t) {
 
 void MenuController::onEnable() {
     if (G::endDemo) {
-        ShowDemoEnding(true);
-        return;
+        // Without its canvas the menu opens as usual rather than leaving an empty screen.
+        if (canvasDemo) {
+            ShowDemoEnding(true);
+            return;
+        }
+        engine::log::error("MenuController: the demo has ended but there is no end-of-demo canvas");
     }
     soundManager = world().findFirst<SoundManager>();
     loadingScene = world().findFirst<LoadingScene>();
