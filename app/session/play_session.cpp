@@ -31,8 +31,8 @@
 #include "game/hero/controller/players_controller.hpp"
 #include "game/hero/projectiles/hammer_script.hpp"
 #include "game/hero/projectiles/player_plunger.hpp"
-#include "game/level/switches/lever.hpp"
 #include "game/level/doors_traps/opened_or_closed_door.hpp"
+#include "game/level/switches/lever.hpp"
 #include "game/text/localisation/translate.hpp"
 
 namespace app {
@@ -443,6 +443,8 @@ private:
     struct Pulled {
         engine::Ref<game::Lever> lever;
         bool off = true;
+    };
+
     struct Door {
         engine::Ref<game::OpenedOrClosedDoor> door;
         std::optional<bool> open;

@@ -561,10 +561,9 @@ protected:
             fields[f.name] = json::parse(f.value);
         auto props = [](const char* name) {
             json components = json::array();
-            for (const char* c :
-                 {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
-                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower", "OneWayPlatform",
-                  "StateAnimator", "NavigatorUIController", "SelectedMenu"})
+            for (const char* c : {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
+                                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower",
+                                  "OneWayPlatform", "StateAnimator", "NavigatorUIController", "SelectedMenu"})
                 components.push_back({{"type", c}});
             return json{{"name", name}, {"components", components}};
         };

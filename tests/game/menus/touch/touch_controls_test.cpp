@@ -44,8 +44,8 @@ using engine::Vec2;
 
 std::filesystem::path freshFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("game_touch_") + info->test_suite_name() + "_" + info->name() + "_" +
-                       std::to_string(::getpid());
+    std::string name =
+        std::string("game_touch_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid());
     for (char& c : name)
         if (c == '/') c = '_';
     auto dir = std::filesystem::temp_directory_path() / name;
@@ -407,8 +407,8 @@ TEST_F(LayoutTest, ABrokenStoredStringGivesThatControlItsDefaultAndTheOthersThei
         const char* key;
         const char* value;
     };
-    const std::vector<Case> broken = {{"currentCoordsBtnHitPosition", "{\"x\":1,"},      // not JSON
-                                      {"currentCoordsBtnShieldAnchorMin", "[0, 0]"},    // not an object
+    const std::vector<Case> broken = {{"currentCoordsBtnHitPosition", "{\"x\":1,"},  // not JSON
+                                      {"currentCoordsBtnShieldAnchorMin", "[0, 0]"}, // not an object
                                       {"currentCoordsBtnRunSizeDelta", "{\"x\":\"a\",\"y\":1}"}};
     for (const Case& c : broken)
         app.prefs().writeString(c.key, c.value);
