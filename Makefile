@@ -50,6 +50,17 @@ demo: deps
 	mkdir -p build-release/demo-boot-zho
 	printf '{"currentLang": {"type": "string", "value": "ZHO"}}\n' > build-release/demo-boot-zho/prefs.json
 	./build-release/platformer --data-dir data --scene Boot --save-dir build-release/demo-boot-zho --frames 300
+# The menus: a new game from the main menu through the hub and the skipped intro into Map01, then a second
+# run in a copy of the Map01 demo's save folder that continues its saved map from the hub.
+	rm -rf build-release/demo-menus-new build-release/demo-menus-continue
+	mkdir -p build-release/demo-menus-new
+	printf '{"tutorialIsDone": {"type": "int", "value": 1}}\n' > build-release/demo-menus-new/prefs.json
+	./build-release/platformer --data-dir data --scene Boot --input data/demo/boot_new_game.input \
+		--save-dir build-release/demo-menus-new --frames 1300
+	cp -r build-release/demo-save build-release/demo-menus-continue
+	printf '{"tutorialIsDone": {"type": "int", "value": 1}}\n' > build-release/demo-menus-continue/prefs.json
+	./build-release/platformer --data-dir data --scene Boot --input data/demo/boot_continue.input \
+		--save-dir build-release/demo-menus-continue --frames 900
 	rm -rf build-release/demo-save-map02-talk
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_talk.input \
 		--save-dir build-release/demo-save-map02-talk --frames 400

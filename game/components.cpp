@@ -28,6 +28,29 @@
 #include "game/hero/controller/players_controller_serialize_fields.hpp"
 #include "game/hero/weapons/change_quiver.hpp"
 #include "game/hero/weapons/weapon_controller.hpp"
+#include "game/menus/intro/change_map.hpp"
+#include "game/menus/intro/intro_door_script.hpp"
+#include "game/menus/intro/intro_dooranimation_behave.hpp"
+#include "game/menus/intro/intro_enter_goblins.hpp"
+#include "game/menus/intro/main_movie_script.hpp"
+#include "game/menus/intro/mini_check_controls.hpp"
+#include "game/menus/intro/skip_time_line.hpp"
+#include "game/menus/intro/touching_intro.hpp"
+#include "game/menus/main/button_pressed.hpp"
+#include "game/menus/main/canvas_demo.hpp"
+#include "game/menus/main/canvas_main_beh_pressed.hpp"
+#include "game/menus/main/canvas_main_m_behave_exit.hpp"
+#include "game/menus/main/choose_menu_manager.hpp"
+#include "game/menus/main/demo_links.hpp"
+#include "game/menus/main/main_m_btns_behav.hpp"
+#include "game/menus/main/menu_controller.hpp"
+#include "game/menus/main/navigator_ui_controller.hpp"
+#include "game/menus/main/onselect_btn_main_menu.hpp"
+#include "game/menus/main/selected_main_menu.hpp"
+#include "game/menus/main/selected_menu.hpp"
+#include "game/menus/main/show_off_btn_main_menu.hpp"
+#include "game/menus/main/show_up_btn_main_menu.hpp"
+#include "game/menus/main/switch_off_panel_demo.hpp"
 #include "game/menus/pause/change_icon_night.hpp"
 #include "game/menus/pause/end_state_pause.hpp"
 #include "game/menus/pause/start_state_pause.hpp"
@@ -266,7 +289,10 @@
 #include "game/worldgen/water_controller.hpp"
 
 namespace game {
-void registerComponents() {
+
+namespace {
+
+void registerAll() {
     engine::registerComponent<GlobalVarsInGame>("GlobalVarsInGame");
     engine::registerComponent<ProjectilePools>("ProjectilePools");
     engine::registerComponent<AdaptConversation>("AdaptConversation");
@@ -524,6 +550,30 @@ void registerComponents() {
     engine::registerComponent<TitleEnabler>("TitleEnabler");
     engine::registerStateHook<titleanimationBehave>("titleanimationBehave");
     engine::registerComponent<VersionTXT>("VersionTXT");
+    // The main menu, the save-slot hub and the intro.
+    engine::registerComponent<ButtonPressed>("ButtonPressed");
+    engine::registerComponent<CanvasDemo>("CanvasDemo");
+    engine::registerStateHook<CanvasMainBehPressed>("CanvasMainBehPressed");
+    engine::registerStateHook<CanvasMainMBehaveExit>("CanvasMainMBehaveExit");
+    engine::registerComponent<ChooseMenuManager>("ChooseMenuManager");
+    engine::registerComponent<DemoLinks>("DemoLinks");
+    engine::registerStateHook<MainMBtnsBehav>("MainMBtnsBehav");
+    engine::registerComponent<MenuController>("MenuController");
+    engine::registerComponent<NavigatorUIController>("NavigatorUIController");
+    engine::registerComponent<OnselectBtnMainMenu>("OnselectBtnMainMenu");
+    engine::registerComponent<SelectedMainMenu>("SelectedMainMenu");
+    engine::registerComponent<SelectedMenu>("SelectedMenu");
+    engine::registerComponent<showOffBtnMainMenu>("showOffBtnMainMenu");
+    engine::registerComponent<showUpBtnMainMenu>("showUpBtnMainMenu");
+    engine::registerStateHook<SwitchOffPanelDemo>("SwitchOffPanelDemo");
+    engine::registerComponent<ChangeMap>("ChangeMap");
+    engine::registerComponent<IntroDoorScript>("IntroDoorScript");
+    engine::registerStateHook<IntroDooranimationBehave>("IntroDooranimationBehave");
+    engine::registerStateHook<IntroEnterGoblins>("IntroEnterGoblins");
+    engine::registerComponent<MainMovieScript>("MainMovieScript");
+    engine::registerComponent<MiniCheckControls>("MiniCheckControls");
+    engine::registerComponent<SkipTimeLine>("SkipTimeLine");
+    engine::registerComponent<TouchingIntro>("TouchingIntro");
     // Localisation.
     engine::registerComponent<LanguageController>("LanguageController");
     engine::registerComponent<Translate>("Translate");
@@ -557,4 +607,14 @@ void registerComponents() {
     engine::registerComponent<WaterScript>("WaterScript");
     engine::registerComponent<WaterViewDetector>("WaterViewDetector");
 }
+
+} // namespace
+
+// Once per process: the hero controller's type is described in several parts, and scene data compiled
+// against the registry keeps pointing at what the first registration made.
+void registerComponents() {
+    static const bool once = (registerAll(), true);
+    (void)once;
+}
+
 } // namespace game

@@ -20,6 +20,7 @@
 #include "engine/physics/buoyancy.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
+#include "engine/ui/ui.hpp"
 #include "game/components.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
@@ -31,6 +32,7 @@
 #include "game/hero/controller/players_controller.hpp"
 #include "game/hero/projectiles/hammer_script.hpp"
 #include "game/hero/projectiles/player_plunger.hpp"
+#include "game/level/doors_traps/opened_or_closed_door.hpp"
 #include "game/level/switches/lever.hpp"
 #include "game/text/localisation/translate.hpp"
 
@@ -163,6 +165,7 @@ private:
         observeCompletion();
         observeTranslatedTexts();
         observeWater();
+        observeMenus();
     }
 
     void sceneChanged(bool again) {
@@ -196,6 +199,9 @@ private:
                 enemies_.push_back({e, head, e->object().name(), e->currentHealth, e->dead, head->realmulti});
             else
                 enemies_.push_back({e, {}, e->object().name(), e->currentHealth, e->dead, 0});
+        doors_.clear();
+        for (game::OpenedOrClosedDoor* d : w.findAll<game::OpenedOrClosedDoor>(true))
+            doors_.push_back({d, std::nullopt});
         texts_.fill({});
         shown_.fill(std::string());
         translated_.clear();
@@ -487,6 +493,23 @@ private:
         }
     }
 
+    // The interface selection moving (menus by keyboard, pad or pointer) and doors opening or closing
+    // (the hub's doors follow the current slot).
+    void observeMenus() {
+        engine::Object* selected = app_->module<engine::Ui>().selected();
+        if (selected != selected_.get()) {
+            if (selected) emit("menu", "'" + selected->name() + "' is selected");
+            selected_ = engine::Ref<engine::Object>(selected);
+        }
+        for (Door& d : doors_) {
+            if (!d.door) continue;
+            const bool open = d.door->isOpened;
+            if (d.open && *d.open == open) continue;
+            emit("door", "'" + d.door->object().name() + (open ? "' is open" : "' is closed"));
+            d.open = open;
+        }
+    }
+
     void traceCompletion() {
         auto t = [this](size_t i) -> const std::string& { return shown_[i]; };
         std::string text = "the map counted out: keys " + t(0) + t(1) + ", coins " + t(2) + ", secrets " + t(3) + t(4) +
@@ -510,6 +533,11 @@ private:
         engine::Ref<engine::Buoyancy> fluid;
         bool lifts = false;
     };
+    struct Door {
+        engine::Ref<game::OpenedOrClosedDoor> door;
+        std::optional<bool> open;
+    };
+
     struct Exit {
         engine::Ref<game::EndMap> exit;
         bool open = false;
@@ -563,6 +591,8 @@ private:
     int arrows_ = 0;
     int plungers_ = 0;
     int hammers_ = 0;
+    std::vector<Door> doors_;
+    engine::Ref<engine::Object> selected_;
     bool walkingOut_ = false;
     std::array<engine::Ref<engine::TextView>, kCompletionCount> texts_{};
     std::array<std::string, kCompletionCount> shown_{};

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_alpha.hpp"
 #include "engine/ui/image_view.hpp"
+#include "engine/ui/interface_input.hpp"
 #include "engine/ui/pointer_events.hpp"
 #include "engine/ui/rect_placement.hpp"
 #include "engine/ui/selection_events.hpp"
@@ -32,6 +33,7 @@ void registerUiComponents() {
     registerComponent<Timeline>("Timeline");
     registerComponent<ActivationClip>("ActivationClip");
     registerComponent<SignalEmitter>("SignalEmitter");
+    registerComponent<InterfaceInput>("InterfaceInput");
 }
 
 } // namespace engine

@@ -420,11 +420,20 @@ public:
     void OnRightStickReleased(const engine::ActionEvent&) {}
     // Pause, pop-up and intro-skip input.
     void PauseMenu() {}
-    void SkipIntroTimer() {}
     void CheckTimeScaledActions() {}
     void MenuSet(const engine::ActionEvent&) {}
     void ContinuePause(const engine::ActionEvent&) {}
     void PopUpClose(const engine::ActionEvent&) {}
+    // Intro skip hold (players_controller_intro_skip.cpp): the held start input or a finger fills the skip
+    // bar and, past the limit, skips the intro film.
+    bool countSkipIntroTimer = false;
+    float skipIntroTimer = 0;
+    bool skipped = false;
+    void StartButton();
+    void SkipIntroTimer();
+    void CancelSkipIntro();
+    void DisableMenuItems() {}
+    void CloseSettingControls() {}
 
 private:
     // Creation step 1, also the first step of every scene load.

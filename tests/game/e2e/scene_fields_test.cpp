@@ -463,6 +463,57 @@ const std::vector<TypeFields>& sceneSetFields() {
         {"BridgeFall", {{"step", kClips}, {"fall", kClips}, {"deactivated", kTrue}}},
         {"AgitatedCarpet", {{"waveHeight", kFloat}, {"waveSpeed", kFloat}, {"bridgeStepPrefab", kTemplate}}},
         {"SpecialLeverBridge", {{"platforms", kObjects}}},
+        {"showUpBtnMainMenu",
+         {{"isScaling", kTrue},
+          {"scaleSpeed", kFloat},
+          {"minScale", kFloat},
+          {"maxScale", kFloat},
+          {"delayBetweenScales", kFloat},
+          {"delayBeforeStarting", kFloat}}},
+        {"showOffBtnMainMenu", {{"isScaling", kTrue}, {"scaleSpeed", kFloat}, {"delayBeforeStarting", kFloat}}},
+        {"ButtonPressed",
+         {{"isScaling", kTrue},
+          {"scaleSpeed", kFloat},
+          {"minScale", kFloat},
+          {"maxScale", kFloat},
+          {"delayBetweenScales", kFloat},
+          {"delayBeforeStarting", kFloat}}},
+        {"SelectedMainMenu",
+         {{"scaleSpeed", kFloat},
+          {"transitionDuration", kFloat},
+          {"targetScale", kFloat},
+          {"minScale", kFloat},
+          {"animator", R"({"ref": "Props/Thing", "component": "StateAnimator"})"},
+          {"stopAnims", kTrue},
+          {"SelfScale", kTrue},
+          {"pulseAmount", kFloat},
+          {"pulseSpeed", kFloat}}},
+        {"MenuController", {{"buttons", kObjects}, {"canvasDemo", kObject}, {"isLoading", kTrue}}},
+        {"SelectedMenu",
+         {{"cMainMenu", kObject},
+          {"btnTuto", kObject},
+          {"btnStart", kObject},
+          {"btnOpt", kObject},
+          {"btnQuit", kObject},
+          {"navContr", R"({"ref": "Props/Thing", "component": "NavigatorUIController"})"}}},
+        {"OnselectBtnMainMenu", {{"onSelectedMenu", R"({"ref": "Props/Thing", "component": "SelectedMenu"})"}}},
+        {"NavigatorUIController", {{"firstSel", kObject}, {"lastSel", kObject}, {"cMain", kObject}}},
+        {"CanvasDemo", {{"mainMenuCanvas", kObject}}},
+        {"ChooseMenuManager",
+         {{"doorContinue", kObject},
+          {"doorFreshStartEasy", kObject},
+          {"doorContinueCanvas", kObject},
+          {"leverStartOrContinue", kObject},
+          {"currentLevelCanvas", kObject},
+          {"currentLevelDescCanvas", kObject},
+          {"currentSlotCanvas", kObject}}},
+        {"SkipTimeLine", {{"_timeToSkipTo", kFloat}}},
+        {"IntroDoorScript", {{"parts", kTemplates}}},
+        {"MainMovieScript",
+         {{"goblinAxeOne", kObject},
+          {"goblinAxeTwo", kObject},
+          {"goblinSpearMele", kObject},
+          {"goblinHalbered", kObject}}},
     };
     return table;
 }
@@ -585,9 +636,10 @@ protected:
             fields[f.name] = json::parse(f.value);
         auto props = [](const char* name) {
             json components = json::array();
-            for (const char* c : {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
-                                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower",
-                                  "OneWayPlatform", "WaterSurface", "Body", "Weight"})
+            for (const char* c :
+                 {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
+                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower", "OneWayPlatform",
+                  "WaterSurface", "Body", "Weight", "StateAnimator", "NavigatorUIController", "SelectedMenu"})
                 components.push_back({{"type", c}});
             return json{{"name", name}, {"components", components}};
         };
