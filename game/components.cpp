@@ -89,6 +89,12 @@
 #include "game/text/localisation/translate.hpp"
 #include "game/text/localisation/xml_reader.hpp"
 
+#include "game/enemies/body/align_enemy_with_ground.hpp"
+#include "game/enemies/body/align_to_ground_2d.hpp"
+#include "game/enemies/body/enemies_standing_still.hpp"
+#include "game/enemies/body/enemies_through_map.hpp"
+#include "game/enemies/body/goblin_act_normal.hpp"
+#include "game/enemies/body/hdr_color_controller.hpp"
 #include "game/enemies/boss/map09_manager.hpp"
 #include "game/enemies/damage/dead_checker.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
@@ -98,6 +104,7 @@
 #include "game/enemies/damage/hurt_weapon.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/enemies/damage/txt_multiplier.hpp"
+#include "game/enemies/melee/enemy_melee.hpp"
 #include "game/enemies/melee/new_melee_ai.hpp"
 #include "game/enemies/projectiles/shuriken_thrower.hpp"
 #include "game/enemies/sensors/animal_ai_config.hpp"
@@ -105,9 +112,11 @@
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
+#include "game/enemies/trees/enemie_jump.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/enemies/trees/skeleton_rise_and_dead.hpp"
+#include "game/enemies/trees/stars_that_follow.hpp"
 #include "game/flow/checkpoints/aura_move.hpp"
 #include "game/flow/checkpoints/check_point.hpp"
 #include "game/flow/checkpoints/ephemeral_check_point.hpp"
@@ -333,6 +342,18 @@ void registerAll() {
     engine::registerComponent<EnemyDeathAnim>("EnemyDeathAnim");
     engine::registerComponent<EnemyStrumper>("EnemyStrumper");
     engine::registerComponent<TXTmultiplier>("TXTmultiplier");
+    // The melee enemies and what adjusts their bodies to the map.
+    engine::registerComponent<GoblinsMelee>("GoblinsMelee");
+    engine::registerComponent<SkeletonMelee>("SkeletonMelee");
+    engine::registerComponent<EnemieJump>("EnemieJump");
+    engine::registerComponent<EnemyMelee>("EnemyMelee");
+    engine::registerComponent<StarsThatFollow>("StarsThatFollow");
+    engine::registerComponent<EnemiesStandingStill>("EnemiesStandingStill");
+    engine::registerComponent<EnemiesThroughMap>("EnemiesThroughMap");
+    engine::registerComponent<GoblinActNormal>("GoblinActNormal");
+    engine::registerComponent<HDRColorController>("HDRColorController");
+    engine::registerComponent<AlignToGround2D>("AlignToGround2D");
+    engine::registerComponent<AlignEnemyWithGround>("AlignEnemyWithGround");
     engine::registerComponent<ScoreOnBreakOrHurt>("ScoreOnBreakOrHurt");
     engine::registerComponent<ScoreScript>("ScoreScript");
     engine::registerComponent<PlayerArrow>("PlayerArrow");
@@ -495,8 +516,6 @@ void registerAll() {
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
     engine::registerComponent<ChangeIconNight>("ChangeIconNight");
     engine::registerComponent<AnimalsAITree>("AnimalsAITree");
-    engine::registerComponent<GoblinsMelee>("GoblinsMelee");
-    engine::registerComponent<SkeletonMelee>("SkeletonMelee");
     engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
     engine::registerComponent<Slime>("Slime");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
