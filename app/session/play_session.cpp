@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/state_animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/body.hpp"
@@ -24,6 +25,8 @@
 #include "game/components.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
+#include "game/enemies/trees/goblins_melee.hpp"
+#include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/flow/chain/end_map.hpp"
 #include "game/flow/checkpoints/ephemeral_check_point.hpp"
 #include "game/flow/state/game_manager.hpp"
@@ -194,11 +197,19 @@ private:
         for (game::EndMap* e : w.findAll<game::EndMap>(true))
             exits_.push_back({e, e->object().activeInTree()});
         enemies_.clear();
-        for (game::EnemiesDamage* e : w.findAll<game::EnemiesDamage>(true))
-            if (auto* head = e->object().findInChildren<game::JumperStrumper>(true))
-                enemies_.push_back({e, head, e->object().name(), e->currentHealth, e->dead, head->realmulti});
-            else
-                enemies_.push_back({e, {}, e->object().name(), e->currentHealth, e->dead, 0});
+        for (game::EnemiesDamage* e : w.findAll<game::EnemiesDamage>(true)) {
+            Enemy added;
+            added.damage = e;
+            added.head = e->object().findInChildren<game::JumperStrumper>(true);
+            added.name = e->object().name();
+            added.health = e->currentHealth;
+            added.dead = e->dead;
+            added.multi = added.head ? added.head->realmulti : 0;
+            added.tree = e->get<game::GoblinsMelee>();
+            if (!added.tree) added.tree = e->get<game::SkeletonMelee>();
+            if (added.tree) added.animator = e->get<engine::StateAnimator>();
+            enemies_.push_back(std::move(added));
+        }
         doors_.clear();
         for (game::OpenedOrClosedDoor* d : w.findAll<game::OpenedOrClosedDoor>(true))
             doors_.push_back({d, std::nullopt});
@@ -360,6 +371,7 @@ private:
                 e.multi = e.head->realmulti;
             }
             if (!e.damage) continue;
+            observeTree(e);
             if (e.damage->currentHealth != e.health) {
                 char buf[160];
                 std::snprintf(buf, sizeof buf, "'%s' hit: health %g -> %g", e.name.c_str(), e.health,
@@ -550,7 +562,23 @@ private:
         float health = 0;
         bool dead = false;
         int multi = 0;
+        engine::Ref<game::BehaviorTree::Tree> tree;
+        engine::Ref<engine::StateAnimator> animator;
+        bool noticed = false;
+        bool striking = false;
     };
+
+    // A tree enemy noticing the hero, and each strike it starts.
+    void observeTree(Enemy& e) {
+        if (!e.tree) return;
+        const game::BehaviorTree::Node* root = e.tree->root();
+        const bool noticed = root && root->GetData("target");
+        if (noticed && !e.noticed) emit("enemy", "'" + e.name + "' notices the hero");
+        e.noticed = noticed;
+        const bool striking = e.animator && e.animator->stateName().rfind("Attack", 0) == 0;
+        if (striking && !e.striking) emit("enemy", "'" + e.name + "' strikes");
+        e.striking = striking;
+    }
     static constexpr int kNotSeen = -1000000;
 
     SessionSettings settings_;

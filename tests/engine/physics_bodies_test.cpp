@@ -113,6 +113,21 @@ TEST(PhysicsBodies, MassIsAFieldIndependentOfArea) {
     }
 }
 
+TEST(PhysicsBodies, MassStaysTheFieldRightAfterOneOfTwoCollidersIsSwitchedOff) {
+    Application app{physicstest::stepPerFrame()};
+    Object& box = physicstest::bodyBox(app.world(), "Box", {0, 0}, {1, 1});
+    auto& feet = box.add<BoxCollider>();
+    feet.setSize({0.2f, 0.2f});
+    Body& b = *box.get<Body>();
+    b.setGravityScale(0);
+    b.setMass(5);
+    app.frames(1);
+    box.get<BoxCollider>()->setEnabled(false); // the first box: the big one
+    b.setVelocity({0, 0});
+    b.applyImpulse({10, 0});
+    EXPECT_NEAR(b.velocity().x, 2, 1e-4) << "not the small box's area-based mass";
+}
+
 TEST(PhysicsBodies, SwitchingToStaticZeroesVelocityAndStopsMotion) {
     Application app{physicstest::stepPerFrame()};
     Object& box = physicstest::bodyBox(app.world(), "Box", {0, 5}, {1, 1});

@@ -390,6 +390,9 @@ void PhysicsWorld::removeCollider(Collider& c, bool silent) {
     if (r->host) {
         eraseValue(r->host->colliders, r);
         markMass(*r->host);
+        // Box2D has just put the area-based mass back: restore the body's own at once, so that an impulse
+        // in the same step (a strike on an enemy whose outline its death switched off) meets the right mass.
+        applyMass(*r->host);
     }
     if (r->stale) eraseValue(staleColliders_, r);
     if (r->ownStatic) world_->DestroyBody(r->ownStatic);

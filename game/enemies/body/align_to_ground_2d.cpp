@@ -24,8 +24,8 @@ void AlignToGround2D::begin() {
 
 void AlignToGround2D::frame() {
     engine::Object& self = object();
-    const engine::Hit hit = engine::physics().rayFirst(self.position().xy(), {0, -1}, rayLength,
-                                                       engine::QueryFilter::of(groundLayer));
+    const engine::Hit hit =
+        engine::physics().rayFirst(self.position().xy(), {0, -1}, rayLength, engine::QueryFilter::of(groundLayer));
     if (!hit) {
         engine::log::info("No ground detected");
         if (rb) rb->setConstraints(engine::BodyConstraints::None);

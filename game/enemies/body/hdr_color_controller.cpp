@@ -75,16 +75,19 @@ void HDRColorController::frame() {
     if (!isFadingOutDead && !isFadingOut && !isFadingIn) return;
     elapsedTime += static_cast<float>(world().clock().frameDt());
     if (isFadingOutDead) {
-        write(scaled(engine::mathf::lerp(startColor, engine::Color::black(), progress(elapsedTime, fadeOutDurationDead)),
-                     intensityMultiplier));
+        write(
+            scaled(engine::mathf::lerp(startColor, engine::Color::black(), progress(elapsedTime, fadeOutDurationDead)),
+                   intensityMultiplier));
         if (elapsedTime >= fadeOutDurationDead) isFadingOutDead = false;
     }
     if (isFadingOut) {
-        write(engine::mathf::lerp(startColor, scaled(targetColor, intensityMultiplier), progress(elapsedTime, fadeOutDuration)));
+        write(engine::mathf::lerp(startColor, scaled(targetColor, intensityMultiplier),
+                                  progress(elapsedTime, fadeOutDuration)));
         if (elapsedTime >= fadeOutDuration) isFadingOut = false;
     }
     if (isFadingIn) {
-        write(engine::mathf::lerp(targetColor, scaled(startColor, intensityMultiplier), progress(elapsedTime, fadeInDuration)));
+        write(engine::mathf::lerp(targetColor, scaled(startColor, intensityMultiplier),
+                                  progress(elapsedTime, fadeInDuration)));
         if (elapsedTime >= fadeInDuration) isFadingIn = false;
     }
 }

@@ -41,7 +41,8 @@ float MeleeLeaf::frameTime() const {
 
 BehaviorTree::Node& MeleeLeaf::root() {
     Node* n = this;
-    while (n->parent) n = n->parent;
+    while (n->parent)
+        n = n->parent;
     return *n;
 }
 

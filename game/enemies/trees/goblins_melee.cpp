@@ -31,11 +31,10 @@ void GoblinsMelee::describe(engine::TypeBuilder<GoblinsMelee>& t) {
 std::unique_ptr<BehaviorTree::Node> GoblinsMelee::SetupTree() {
     using namespace BehaviorTree;
     engine::Object& self = object();
-    return std::make_unique<Selector>(
-        std::make_unique<Sequence>(std::make_unique<CheckEnemyInAttackRange>(self)),
-        std::make_unique<Sequence>(std::make_unique<CheckEnemyInFOVRangeMelee>(self),
-                                   std::make_unique<TaskGoToTarget>(self)),
-        std::make_unique<TaskPatrolMelee>(self));
+    return std::make_unique<Selector>(std::make_unique<Sequence>(std::make_unique<CheckEnemyInAttackRange>(self)),
+                                      std::make_unique<Sequence>(std::make_unique<CheckEnemyInFOVRangeMelee>(self),
+                                                                 std::make_unique<TaskGoToTarget>(self)),
+                                      std::make_unique<TaskPatrolMelee>(self));
 }
 
 } // namespace game

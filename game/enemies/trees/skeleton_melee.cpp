@@ -63,14 +63,13 @@ std::unique_ptr<BehaviorTree::Node> SkeletonMelee::SetupTree() {
     engine::Object& self = object();
     // A skeleton placed as remains has nothing to decide.
     if (auto* damage = self.get<EnemiesDamage>(); damage && damage->dead) return nullptr;
-    return std::make_unique<Selector>(
-        std::make_unique<Sequence>(std::make_unique<SkeletonStonedChecker>(self),
-                                   std::make_unique<CheckEnemyInAttackRange>(self)),
-        std::make_unique<Sequence>(std::make_unique<SkeletonStonedChecker>(self),
-                                   std::make_unique<CheckEnemyInFOVRangeMelee>(self),
-                                   std::make_unique<TaskGoToTarget>(self)),
-        std::make_unique<Sequence>(std::make_unique<SkeletonStonedChecker>(self),
-                                   std::make_unique<TaskPatrolMelee>(self)));
+    return std::make_unique<Selector>(std::make_unique<Sequence>(std::make_unique<SkeletonStonedChecker>(self),
+                                                                 std::make_unique<CheckEnemyInAttackRange>(self)),
+                                      std::make_unique<Sequence>(std::make_unique<SkeletonStonedChecker>(self),
+                                                                 std::make_unique<CheckEnemyInFOVRangeMelee>(self),
+                                                                 std::make_unique<TaskGoToTarget>(self)),
+                                      std::make_unique<Sequence>(std::make_unique<SkeletonStonedChecker>(self),
+                                                                 std::make_unique<TaskPatrolMelee>(self)));
 }
 
 } // namespace game

@@ -71,8 +71,8 @@ TEST_F(BodyAdjust, HeroPushingAgainstAWallBehindHoldsTheEnemyUntilHeLetsGo) {
         EXPECT_EQ(still->standStill, c.held);
         EXPECT_EQ(still->playerIsTouching, c.touching);
         runFrames(1);
-        EXPECT_EQ(g.get<engine::Body>()->constraints(), c.held ? engine::BodyConstraints::FreezeXRotation
-                                                               : engine::BodyConstraints::FreezeRotation);
+        EXPECT_EQ(g.get<engine::Body>()->constraints(),
+                  c.held ? engine::BodyConstraints::FreezeXRotation : engine::BodyConstraints::FreezeRotation);
         still->collisionEnd(touch(h, {c.goblinAt.x, c.goblinAt.y}));
         EXPECT_FALSE(still->standStill);
         EXPECT_FALSE(still->playerIsTouching);
@@ -103,7 +103,8 @@ TEST_F(BodyAdjust, EnemyEnteringAMovingTileMapRidesItsCarrier) {
         auto* through = g.get<game::EnemiesThroughMap>();
         ASSERT_NE(through, nullptr);
         through->TileMapsMasks = {};
-        for (std::string_view layer : c.mask) through->TileMapsMasks.bits |= 1u << engine::Layers::index(layer);
+        for (std::string_view layer : c.mask)
+            through->TileMapsMasks.bits |= 1u << engine::Layers::index(layer);
         through->triggerBegin(mapCollider);
         EXPECT_EQ(g.parent() == &carrier, c.rides);
         EXPECT_EQ(through->currentParent.get() == &carrier, c.rides);
@@ -201,7 +202,8 @@ TEST_F(BodyAdjust, SteepSlopesTurnTheEnemyAndTheAirFreesIt) {
     engine::LogCapture log;
     runFrames(3);
     int lines = 0;
-    for (const engine::LogLine& l : log.lines()) lines += l.text == "No ground detected";
+    for (const engine::LogLine& l : log.lines())
+        lines += l.text == "No ground detected";
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(body.constraints(), engine::BodyConstraints::None);
 }

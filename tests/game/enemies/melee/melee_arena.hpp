@@ -42,8 +42,8 @@ protected:
 
     // A shipped template, facing right at +1 and left at -1.
     engine::Object& spawn(const char* path, engine::Vec2 at, float scaleX = 1) {
-        engine::Object* o =
-            engine::instantiate(world(), engine::TemplateRef(path), engine::Vec3{at.x, at.y, 0}, engine::Quat::identity());
+        engine::Object* o = engine::instantiate(world(), engine::TemplateRef(path), engine::Vec3{at.x, at.y, 0},
+                                                engine::Quat::identity());
         o->setLocalScale({scaleX, 1, 1});
         return *o;
     }
@@ -53,7 +53,9 @@ protected:
     engine::Object& hero(float x) { return spawn("Hero/PlayerOneParent", {x, 0.4f}, -1); }
 
     static bool walking(engine::Object& enemy) { return enemy.get<engine::StateAnimator>()->getBoolParam("Walking"); }
-    static const std::string& animState(engine::Object& enemy) { return enemy.get<engine::StateAnimator>()->stateName(); }
+    static const std::string& animState(engine::Object& enemy) {
+        return enemy.get<engine::StateAnimator>()->stateName();
+    }
     static engine::Object* targetOf(engine::Object& enemy) {
         auto* host = static_cast<game::BehaviorTree::Tree*>(enemy.get<game::GoblinsMelee>());
         if (!host) host = enemy.get<game::SkeletonMelee>();
