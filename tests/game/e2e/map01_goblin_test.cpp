@@ -49,7 +49,8 @@ const Fight& fight() {
 TEST(Map01Goblin, NoticesStrikesHurtsTheHeroOnceAndIsStruckDown) {
     const gamekit::SegmentRun& run = fight().run;
     ASSERT_TRUE(run.started);
-    for (const app::TraceLine& l : run.problems()) ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
+    for (const app::TraceLine& l : run.problems())
+        ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
 
     const std::optional<uint64_t> sword = run.frameOf("takes the sword");
     const std::optional<uint64_t> notices = run.frameOf("'GoblinMelee' notices the hero");

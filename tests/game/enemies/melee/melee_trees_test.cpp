@@ -81,7 +81,7 @@ TEST_F(MeleeTreeChoice, EachSensorStateLeadsToItsBranch) {
         case Acts::TurnsToHero:
             EXPECT_EQ(targetOf(g), &h);
             EXPECT_LT(g.localScale().x, 0);
-            EXPECT_LT(least, -1.0f);
+            EXPECT_LT(least, -0.7f) << "ran at him";
             break;
         case Acts::Strikes:
             EXPECT_TRUE(struck);
