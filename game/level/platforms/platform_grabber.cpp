@@ -7,7 +7,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/scene/world.hpp"
-#include "game/enemies/sensors/enemies_through_map.hpp"
+#include "game/enemies/body/enemies_through_map.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/level/platforms/platform_riders.hpp"
 

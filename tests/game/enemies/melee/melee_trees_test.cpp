@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,8 +16,11 @@
 #include "game/enemies/body/enemies_standing_still.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/melee/check_enemy_in_attack_range.hpp"
+#include "game/enemies/melee/task_attack_melee.hpp"
+#include "game/enemies/melee/task_patrol_way_points.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/enemies/trees/stars_that_follow.hpp"
+#include "game/flow/state/global_vars_in_game.hpp"
 #include "tests/game/enemies/melee/melee_arena.hpp"
 
 namespace {
@@ -146,6 +150,19 @@ TEST_F(MeleeTreeChoice, SkeletonStunnedByAShieldHitStandsStillWithStarsFor2Secon
     EXPECT_FALSE(host->starsInstantiated);
 }
 
+TEST_F(MeleeTreeChoice, ShieldKnockIsTheLightOneForArrowsOnly) {
+    engine::Object& s = skeleton({-2, 0.5f});
+    runFrames(1);
+    auto& audio = app.module<engine::Audio>();
+    for (const auto& [small, clip] : std::vector<std::pair<bool, const char*>>{{true, "skeletonShieldHitSmall"},
+                                                                               {false, "skeletonShieldHitHuge"}}) {
+        SCOPED_TRACE(clip);
+        const int before = audio.startedCount(clip);
+        s.get<game::SkeletonMelee>()->ShieldHitSound(small);
+        EXPECT_EQ(audio.startedCount(clip), before + 1);
+    }
+}
+
 // --- The close-combat node on its own, with the goblin's tree idle ------------------------------------
 
 class AttackNode : public MeleeArena {
@@ -252,6 +269,55 @@ TEST_F(AttackNode, ShieldCarrierWithItsBackToTheHeroWaitsBeforeTurning) {
     EXPECT_GE(waited, 0.2f);
     EXPECT_LE(waited, 2.05f);
     EXPECT_GT(enemy->localScale().x, 0) << "turned at last";
+}
+
+// --- The leaves no shipped tree builds -------------------------------------------------------------
+
+TEST_F(AttackNode, PlainStrikeLeafStrikesOnceASecondAndForgetsADeadHero) {
+    game::TaskAttackMelee strike(*enemy);
+    strike.SetData("target", heroBody);
+    int strikes = 0;
+    for (int i = 0; i < 130; ++i) {
+        runFrames(1);
+        enemy->get<engine::StateAnimator>()->resetTriggerParam("Attacking");
+        strike.Evaluate();
+        strikes += enemy->get<engine::StateAnimator>()->getBoolParam("Attacking");
+    }
+    EXPECT_EQ(strikes, 2);
+    game::GlobalVarsInGame::playerIsDead = true;
+    for (int i = 0; i < 61; ++i) {
+        runFrames(1);
+        strike.Evaluate();
+    }
+    EXPECT_EQ(strike.GetData("target").get(), nullptr);
+}
+
+TEST_F(AttackNode, WaypointLeafWalksAtTheHostSpeedAndWaitsASecondAtEach) {
+    engine::Object& a = make("A");
+    a.setPosition({-1, 0.5f, 0});
+    engine::Object& b = make("B");
+    b.setPosition({-3, 0.5f, 0});
+    enemy->setPosition({-2, 0.5f, 0});
+    host().speed = 3;
+    game::TaskPatrolWayPoints walk(*enemy, {&a, &b});
+    int frames = 0;
+    while (std::abs(enemy->position().x - a.position().x) > 0.01f && frames < 120) {
+        runFrames(1);
+        walk.Evaluate();
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 60.f, 1 / 3.f, 0.05f) << "one unit at 3 a second";
+    for (int i = 0; i < 50; ++i) {
+        runFrames(1);
+        walk.Evaluate();
+    }
+    EXPECT_NEAR(enemy->position().x, a.position().x, 0.02f) << "waiting";
+    for (int i = 0; i < 50; ++i) {
+        runFrames(1);
+        walk.Evaluate();
+    }
+    EXPECT_LT(enemy->position().x, a.position().x - 0.5f) << "on to the next";
+    EXPECT_LT(enemy->localScale().x, 0);
 }
 
 } // namespace

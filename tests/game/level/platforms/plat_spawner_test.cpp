@@ -9,7 +9,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collision.hpp"
-#include "game/enemies/sensors/enemies_through_map.hpp"
+#include "game/enemies/body/enemies_through_map.hpp"
 #include "game/flow/pools/projectile_pools.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
