@@ -149,8 +149,19 @@
 #include "game/level/chases/platform_lava_fall.hpp"
 #include "game/level/chases/platform_lava_fall_spawner.hpp"
 #include "game/level/chases/spike_restarter.hpp"
+#include "game/level/crates/appear_chest_gift.hpp"
+#include "game/level/crates/avoid_stuck_objects.hpp"
 #include "game/level/crates/crate.hpp"
 #include "game/level/crates/crate_chest.hpp"
+#include "game/level/crates/create_gift.hpp"
+#include "game/level/crates/delete_crates.hpp"
+#include "game/level/crates/erase_remains.hpp"
+#include "game/level/crates/floating_item.hpp"
+#include "game/level/crates/gifts_spawner.hpp"
+#include "game/level/crates/hard_path_check.hpp"
+#include "game/level/crates/hard_path_controller.hpp"
+#include "game/level/crates/push_n_grab.hpp"
+#include "game/level/crates/the_box.hpp"
 #include "game/level/doors_traps/arrow_thrower.hpp"
 #include "game/level/doors_traps/automatic_door.hpp"
 #include "game/level/doors_traps/door.hpp"
@@ -251,6 +262,8 @@
 #include "game/level/water_night/water_depending_on_quality.hpp"
 #include "game/level/water_night/water_script.hpp"
 #include "game/level/water_night/water_view_detector.hpp"
+#include "game/level/tutorial/tuto_manager.hpp"
+#include "game/level/wildlife/fish_horizontal.hpp"
 #include "game/presentation/audio/boar_scream.hpp"
 #include "game/presentation/audio/hatch_sound.hpp"
 #include "game/presentation/audio/on_click_pressed_sound.hpp"
@@ -395,6 +408,12 @@ void registerAll() {
         engine::TypeBuilder<PlayersController> climb(engine::registerComponent<PlayersController>("PlayersController"));
         PlayersController::describeClimb(climb);
     }
+    {
+        // The hero controller's push-and-grab members, listed with their own source.
+        engine::TypeBuilder<PlayersController> pushNGrab(
+            engine::registerComponent<PlayersController>("PlayersController"));
+        PlayersController::describePushNGrab(pushNGrab);
+    }
     engine::registerComponent<AlignedDetector>("AlignedDetector");
     engine::registerComponent<ArrowThrower>("ArrowThrower");
     engine::registerComponent<AutomaticDoor>("AutomaticDoor");
@@ -405,6 +424,19 @@ void registerAll() {
     engine::registerComponent<Lever>("Lever");
     engine::registerComponent<Crate>("Crate");
     engine::registerComponent<CrateChest>("CrateChest");
+    engine::registerComponent<CreateGift>("CreateGift");
+    engine::registerComponent<AppearChestGift>("AppearChestGift");
+    engine::registerComponent<FloatingItem>("FloatingItem");
+    engine::registerComponent<GiftsSpawner>("GiftsSpawner");
+    engine::registerComponent<PushNGrab>("PushNGrab");
+    engine::registerComponent<DeleteCrates>("DeleteCrates");
+    engine::registerComponent<EraseRemains>("EraseRemains");
+    engine::registerComponent<AvoidStuckObjects>("AvoidStuckObjects");
+    engine::registerComponent<HardPathController>("HardPathController");
+    engine::registerComponent<HardPathCheck>("HardPathCheck");
+    engine::registerComponent<TheBox>("TheBox");
+    engine::registerComponent<TutoManager>("TutoManager");
+    engine::registerComponent<FishHorizontal>("FishHorizontal");
     engine::registerComponent<leverRegretMap02>("leverRegretMap02");
     engine::registerComponent<LeversNTrapsController>("LeversNTrapsController");
     engine::registerComponent<OpenedOrClosedDoor>("OpenedOrClosedDoor");

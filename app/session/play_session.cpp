@@ -35,6 +35,11 @@
 #include "game/hero/controller/players_controller.hpp"
 #include "game/hero/projectiles/hammer_script.hpp"
 #include "game/hero/projectiles/player_plunger.hpp"
+#include "game/level/crates/appear_chest_gift.hpp"
+#include "game/level/crates/crate.hpp"
+#include "game/level/crates/crate_chest.hpp"
+#include "game/level/crates/gifts_spawner.hpp"
+#include "game/level/switches/aligned_detector.hpp"
 #include "game/level/doors_traps/opened_or_closed_door.hpp"
 #include "game/level/switches/lever.hpp"
 #include "game/text/localisation/translate.hpp"
@@ -164,6 +169,7 @@ private:
         observeEnemies();
         observeWeapons();
         observeClimbing();
+        observeCrates();
         observeExit();
         observeCompletion();
         observeTranslatedTexts();
@@ -193,6 +199,20 @@ private:
         arrows_ = G::arrowsCount;
         plungers_ = G::plungerCount;
         hammers_ = G::acumulatedHammers;
+        crates_.clear();
+        for (game::Crate* c : w.findAll<game::Crate>(true))
+            crates_.push_back({c, c->breaked});
+        chests_.clear();
+        for (game::CrateChest* c : w.findAll<game::CrateChest>(true))
+            chests_.push_back({c, c->isOpened});
+        spots_.clear();
+        for (game::AlignedDetector* d : w.findAll<game::AlignedDetector>(true))
+            spots_.push_back({d, d->detected});
+        rains_.clear();
+        for (game::GiftsSpawner* g : w.findAll<game::GiftsSpawner>(true))
+            rains_.push_back({g, g->tmpGifts.size()});
+        gifts_.clear();
+        held_ = {};
         exits_.clear();
         for (game::EndMap* e : w.findAll<game::EndMap>(true))
             exits_.push_back({e, e->object().activeInTree()});
@@ -432,6 +452,53 @@ private:
         }
     }
 
+    // Crates broken, chests opened and the gifts they give, the object the hero holds, puzzle spots solved
+    // and the gift rain.
+    void observeCrates() {
+        engine::World& w = world();
+        for (Broken& c : crates_) {
+            if (!c.crate || c.crate->breaked == c.broken) continue;
+            c.broken = c.crate->breaked;
+            emit("crate", "crate '" + c.crate->object().name() + "' broken at " + xy(c.crate->object().position()) +
+                              " (" + std::to_string(G::openedCratesLvl) + " of " + std::to_string(G::totalCratesLvl) +
+                              " in the map)");
+        }
+        for (Opened& c : chests_) {
+            if (!c.chest || c.chest->isOpened == c.open) continue;
+            c.open = c.chest->isOpened;
+            emit("crate", "chest '" + c.chest->object().name() + "' opened (" + std::to_string(G::openedChestsLvl) +
+                              " of " + std::to_string(G::totalChestsLvl) + " in the map)");
+        }
+        for (game::AppearChestGift* g : w.findAll<game::AppearChestGift>()) {
+            bool seen = false;
+            for (const auto& s : gifts_)
+                seen = seen || s.get() == g;
+            if (seen) continue;
+            gifts_.emplace_back(g);
+            emit("crate", "a gift '" + g->object().name() + "' rises at " + xy(g->object().position()));
+        }
+        std::erase_if(gifts_, [](const engine::Ref<game::AppearChestGift>& g) { return !g; });
+        game::PlayersController* pc = game::PlayersController::inst.get();
+        engine::Object* held = pc ? pc->movingObject.get() : nullptr;
+        if (held != held_.get()) {
+            if (held_) emit("hero", "lets go of '" + held_->name() + "' at " + xy(held_->position()));
+            if (held) emit("hero", "takes hold of '" + held->name() + "' at " + xy(held->position()));
+            held_ = held;
+        }
+        for (Spot& s : spots_) {
+            if (!s.spot || s.spot->detected == s.solved) continue;
+            s.solved = s.spot->detected;
+            emit("crate", "puzzle spot '" + s.spot->object().name() + "' " + (s.solved ? "solved" : "left"));
+        }
+        for (Rain& r : rains_) {
+            if (!r.rain) continue;
+            const size_t n = r.rain->tmpGifts.size();
+            if (n > r.count) emit("crate", "the gift rain drops a gift (" + std::to_string(n) + " so far)");
+            if (n == 0 && r.count > 0) emit("crate", "the gift rain stops and its gifts vanish");
+            r.count = n;
+        }
+    }
+
     void observeExit() {
         const bool deathScreen = manager_ && manager_->canvasDied && manager_->canvasDied->activeInTree();
         if (deathScreen && !deathScreen_) emit("hero", "no life left: the death screen shows");
@@ -555,6 +622,23 @@ private:
         bool open = false;
     };
 
+    struct Broken {
+        engine::Ref<game::Crate> crate;
+        bool broken = false;
+    };
+    struct Opened {
+        engine::Ref<game::CrateChest> chest;
+        bool open = false;
+    };
+    struct Spot {
+        engine::Ref<game::AlignedDetector> spot;
+        bool solved = false;
+    };
+    struct Rain {
+        engine::Ref<game::GiftsSpawner> rain;
+        size_t count = 0;
+    };
+
     struct Enemy {
         engine::Ref<game::EnemiesDamage> damage;
         engine::Ref<game::JumperStrumper> head;
@@ -610,6 +694,12 @@ private:
     Totals totals_;
     std::vector<Exit> exits_;
     std::vector<Enemy> enemies_;
+    std::vector<Broken> crates_;
+    std::vector<Opened> chests_;
+    std::vector<Spot> spots_;
+    std::vector<Rain> rains_;
+    std::vector<engine::Ref<game::AppearChestGift>> gifts_;
+    engine::Ref<engine::Object> held_;
     int score_ = 0;
     std::vector<Pulled> levers_;
     engine::Ref<game::EphemeralCheckPoint> statue_;

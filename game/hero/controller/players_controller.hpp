@@ -404,12 +404,26 @@ public:
     void SoundLianaAttached();
     engine::Routine DetachPlayer();
 
+    // --- Push and grab (players_controller_push.cpp) ---
+    // With nothing in hand the attack press takes hold of a movable object ahead, held by its fixed joint
+    // while "Hit" stays down: crates are hauled about, heavy objects pushed and pulled.
+    engine::LayerMask whatIsPushable;
+    float pushableDistance = 0.6f;
+    engine::Ref<engine::Object> movingObject;
+    float notMovingWhileMovingObjCounter = 0;
+    float tmpMovingObjMass = 1, tmpMovingObjAngularDrag = 0;
+    int OriginalSOrderMovedObject = 0;
+    std::string OriginalSLayerMovedObject;
+    static void describePushNGrab(engine::TypeBuilder<PlayersController>& t);
+    engine::Object* CheckPushNGrab();
+    void MovePushNGrab();
+    void StopPushNGrab();
+    void StopMovingPushNGrab(const engine::ActionEvent& context);
+    void StopMovingObjects();
+    void DraggingPushNGrabSound();
+    void AnimPushNGrab();
+
     // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
-    // Push and grab.
-    void DraggingPushNGrabSound() {}
-    void StopPushNGrab() {}
-    void AnimPushNGrab() {}
-    void StopMovingPushNGrab(const engine::ActionEvent&) {}
     // Item menus.
     void CheckRadialMenu() {}
     void MenuItemsRadialDisable() {}

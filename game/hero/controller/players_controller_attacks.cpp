@@ -57,6 +57,16 @@ engine::Routine disarmLater(PlayersController& pc) {
 void PlayersController::Attack(const engine::ActionEvent&) {
     if (isOnHangglider) return;
     const bool inHand = bowEquiped || swordEquiped || bombsEquiped || torchEquiped || hammerEquiped || epStatueEquiped;
+    // With nothing in hand the press takes hold of a movable object ahead instead.
+    // Only an object taken is kept: the release of the next step restores what the grab changed, and would
+    // otherwise restore an object never taken from stale values.
+    if (!inHand && CanPushNGrab && isGrounded && !duck && !lookingUp) {
+        if (engine::Object* found = CheckPushNGrab()) {
+            movingObject = found;
+            isMovingObject = true;
+            MovePushNGrab();
+        }
+    }
     // A long touch press throws a bomb without changing the item in hand.
     shortCutHeld = true;
     if (shortCutDisarm.running()) stop(shortCutDisarm);

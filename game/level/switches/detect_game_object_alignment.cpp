@@ -27,6 +27,7 @@ void DetectGameObjectAlignment::frame() {
     if (auto* spot = hit.object->get<AlignedDetector>()) spot->Detected();
     if (auto* joint = get<engine::Weld>()) joint->setEnabled(false);
     if (!playersController) playersController = world().findFirst<PlayersController>();
+    if (playersController) playersController->StopMovingObjects();
 }
 
 } // namespace game

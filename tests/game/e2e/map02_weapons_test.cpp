@@ -1,6 +1,7 @@
 // The Map02 weapons segment, as `make demo` runs it: the shipped data, the segment's input script from
 // Map02 in easy mode. The hero sets the statue down, dies on the spike above it and comes back at it,
-// shoots the lever behind the crate with an arrow, throws the hammer onto the crate, and from the crate
+// shoots the lever behind the crate with an arrow, throws the hammer onto the crate, which breaks it (it has no
+// break animation, so it stays standing), and from the crate
 // shoots a plunger into the hanging wall and climbs onto it.
 #include <filesystem>
 #include <string>
@@ -81,6 +82,7 @@ TEST_F(Map02Weapons, TheMomentsComeInTheScriptedOrder) {
         {"weapon", "shoots an arrow (2 left)"},
         {"lever", "lever 'ArrowLever' pulled on"},
         {"weapon", "throws the hammer"},
+        {"crate", "crate 'Crate' broken at "},
         {"weapon", "the hammer comes down at "},
         {"weapon", "shoots a plunger (1 left)"},
         {"hero", "stands on the plunger at "},
@@ -112,6 +114,9 @@ TEST_F(Map02Weapons, TheDeathAboveTheStatueLeadsBackToItWithoutCostingALife) {
 
 TEST_F(Map02Weapons, OnlyTheArrowPullsTheLeverAndTheHammerComesDownOnTheCrate) {
     EXPECT_TRUE(run().leverOn);
+    // The hammer breaks the crate at any speed, once; with no break animation of its own the crate stays
+    // standing, so the hero still climbs it.
+    EXPECT_EQ(run().run.count("crate 'Crate' broken"), 1);
     EXPECT_EQ(count("lever", "lever 'ArrowLever' pulled"), 1) << "the hammer leaves the lever alone";
     EXPECT_EQ(run().arrowsLeft, 2);
     const app::TraceLine* down = first("weapon", "the hammer comes down at ");
