@@ -180,15 +180,17 @@ TEST_F(PushNGrabTest, WhatLetsGoAndWhatTheObjectGetsBack) {
          true},
         {"a jump with a heavy object", false, [](PushNGrabTest& t, engine::Object&) { t.w->press("space"); }, 15, true},
         {"a jump with a crate", true, [](PushNGrabTest& t, engine::Object&) { t.w->press("space"); }, 8, false},
-        {"a crate hanging still in the air", true,
+        {"a crate stuck with him on what is not ground", true,
          [](PushNGrabTest& t, engine::Object& crate) {
-             t.w->body().setGravityScale(0);
+             // A ledge of no ground layer, 3 up: standing on it he is off the ground and still.
+             engine::Object& ledge = t.w->world().createObject("NotGround");
+             ledge.setPosition({0.5f, 2.9f, 0});
+             ledge.add<engine::BoxCollider>().setSize({4, 0.2f});
              t.w->body().setVelocity({0, 0});
-             crate.get<engine::Body>()->setGravityScale(0);
              t.w->hero().setPosition(t.w->hero().position() + engine::Vec3{0, 3, 0});
              crate.setPosition(crate.position() + engine::Vec3{0, 3, 0});
          },
-         12, true},
+         20, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
