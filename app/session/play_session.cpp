@@ -39,8 +39,8 @@
 #include "game/level/crates/crate.hpp"
 #include "game/level/crates/crate_chest.hpp"
 #include "game/level/crates/gifts_spawner.hpp"
-#include "game/level/switches/aligned_detector.hpp"
 #include "game/level/doors_traps/opened_or_closed_door.hpp"
+#include "game/level/switches/aligned_detector.hpp"
 #include "game/level/switches/lever.hpp"
 #include "game/text/localisation/translate.hpp"
 
