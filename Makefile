@@ -80,6 +80,9 @@ demo: deps
 	rm -rf build-release/demo-save-map04
 	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_ropes.input \
 		--save-dir build-release/demo-save-map04 --frames 1400
+	rm -rf build-release/demo-save-map04-rocks
+	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_rocks.input \
+		--save-dir build-release/demo-save-map04-rocks --frames 1800
 	rm -rf build-release/demo-save-map07
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
 		--save-dir build-release/demo-save-map07 --frames 1800
