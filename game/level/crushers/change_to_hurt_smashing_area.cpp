@@ -43,8 +43,8 @@ void ChangeToHurtSmashingArea::RestoreTags() {
 bool ChangeToHurtSmashingArea::GoingToCrush() {
     const engine::Vec3 right = object().right();
     const engine::Vec3 origin = object().position() + right * horizontalPadding - object().up() * VerticalOffset;
-    const engine::Hit hit = engine::physics().rayFirst(origin.xy(), right.xy(), raycastLength,
-                                                       engine::QueryFilter::of(groundLayer));
+    const engine::Hit hit =
+        engine::physics().rayFirst(origin.xy(), right.xy(), raycastLength, engine::QueryFilter::of(groundLayer));
     if (!hit) return false;
     const engine::Object& o = hit.collider->object();
     return o.hasTag("Ground") || o.hasTag("MovingGround");

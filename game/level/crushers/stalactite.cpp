@@ -87,8 +87,8 @@ void stalactite::fall() {
 
 void stalactite::playRandomClip() {
     if (!audioSource || stalagtiteSounds.empty()) return;
-    audioSource->clip = stalagtiteSounds.at(static_cast<size_t>(engine::Random::global().index(
-        static_cast<int>(stalagtiteSounds.size()))));
+    audioSource->clip = stalagtiteSounds.at(
+        static_cast<size_t>(engine::Random::global().index(static_cast<int>(stalagtiteSounds.size()))));
     audioSource->play();
 }
 

@@ -66,8 +66,7 @@ void ActivateRocks::triggerBegin(engine::Collider& other) {
     launchedRock->setPosition(at);
     if (auto* body = launchedRock->get<engine::Body>()) body->setConstraints(engine::BodyConstraints::None);
     cooldown = kCooldown;
-    engine::log::info("The launcher '" + object().name() + "' lets the rock '" + launchedRock->name() +
-                      "' roll again");
+    engine::log::info("The launcher '" + object().name() + "' lets the rock '" + launchedRock->name() + "' roll again");
 }
 
 void ActivateRocks::ShowPlatform() {

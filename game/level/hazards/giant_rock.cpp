@@ -179,8 +179,7 @@ void GiantRock::hazardScan() {
             if (o.layer() == kSparedLayer) continue;
             PlayerOneScript* hero = world().findFirst<PlayerOneScript>().get();
             if (hero && PlayersController::inst && !PlayersController::inst->isDead) hero->HurtControl(object());
-        } else if (o.hasTag("Crate") || o.hasTag("Coin") || o.hasTag("Rope") || o.hasTag("Link") ||
-                   o.hasTag("Birds")) {
+        } else if (o.hasTag("Crate") || o.hasTag("Coin") || o.hasTag("Rope") || o.hasTag("Link") || o.hasTag("Birds")) {
             if (own) engine::physics().ignorePair(other, *own);
             if (Crate* crate = o.get<Crate>()) {
                 engine::log::info("The rock '" + object().name() + "' smashes the crate '" + o.name() + "'");
