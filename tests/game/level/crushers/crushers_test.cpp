@@ -77,8 +77,8 @@ TEST_F(CrusherTest, PistonWithTheDefaultsRisesPausesSinksBelowItsStartAndPauses)
         float y;
     };
     // Up 3 at 2/s (1.5 s), 1 s at the top, down 6 at 1/s, 1 s at the bottom, up again.
-    const std::vector<At> table = {{0.75, 1.5f}, {1.5, 3}, {2.4, 3}, {3.5, 2},   {8.5, -3},
-                                   {9.4, -3},    {10, -2}, {11, 0},   {11.5, 1}, {12, 2}};
+    const std::vector<At> table = {{0.75, 1.5f}, {1.5, 3}, {2.4, 3}, {3.5, 2},  {8.5, -3},
+                                   {9.4, -3},    {10, -2}, {11, 0},  {11.5, 1}, {12, 2}};
     for (const At& a : table) {
         runTo(a.t);
         // Each pause ends a frame late, so the later rows lag by a few frames.
@@ -97,7 +97,8 @@ TEST_F(CrusherTest, GuillotineDropsRisesAndStartsItsRisingSoundsAfterTheRoundedB
         engine::Object& blade = place(R"({"name": "Blade", "components": [
             {"type": "SoundSource", "fields": {"clip": {"asset": "Audio/crusherLand"}}},
             {"type": "Guillotin", "fields": {"movSpeedDown": 4, "movSpeedUp": 1, "movRangeMax": 0, "movRangeMin": -2,
-             "timeAtTop": 1, "timeAtBottom": )" + std::to_string(c.timeAtBottom) +
+             "timeAtTop": 1, "timeAtBottom": )" +
+                                      std::to_string(c.timeAtBottom) +
                                       R"(, "audioSBladeUp": {"ref": "Blade/Up", "component": "SoundSource"},
              "GuillotineChop": {"ref": "Blade/Chop", "component": "SoundSource"}}}],
             "children": [{"name": "Up", "components": [{"type": "SoundSource", "fields": {"clip": {"asset": "Audio/crusherLand"}}}]},
@@ -318,7 +319,7 @@ protected:
         holder.setOwnActive(true);
         activator = place(R"({"name": "Activator", "components": [{"type": "MiniRockSpawnerActivator", "fields": {
             "miniRockSpawner": {"ref": "Activator/Spot"}}}], "children": [{"name": "Spot", "transform": {"position": [3, 4]}}]})")
-                         .get<game::MiniRockSpawnerActivator>();
+                        .get<game::MiniRockSpawnerActivator>();
     }
     int active() {
         int n = 0;
@@ -375,9 +376,8 @@ TEST_F(CrusherTest, AColumnsImpactClassFollowsItsSpeedAndExactlyTwelveKeepsIt) {
         float speed;
         bool soft, hit, broke;
     };
-    const std::vector<Step> steps = {
-        {7.9f, true, false, false}, {8, false, true, false},  {12, false, true, false},
-        {12.5f, false, false, true}, {12, false, false, true}, {3, true, false, false}};
+    const std::vector<Step> steps = {{7.9f, true, false, false},  {8, false, true, false},  {12, false, true, false},
+                                     {12.5f, false, false, true}, {12, false, false, true}, {3, true, false, false}};
     runFrames(1);
     for (const Step& s : steps) {
         SCOPED_TRACE(s.speed);
