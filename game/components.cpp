@@ -184,6 +184,7 @@
 #include "game/level/hazards/explosionkiller.hpp"
 #include "game/level/hazards/giant_rock.hpp"
 #include "game/level/hazards/giant_rock2_0.hpp"
+#include "game/level/hazards/giant_rock_tuto.hpp"
 #include "game/level/hazards/ignore_death_line.hpp"
 #include "game/level/hazards/mine.hpp"
 #include "game/level/hazards/stop_giant_rock.hpp"
@@ -442,6 +443,7 @@ void registerAll() {
     engine::registerComponent<Tentacle>("Tentacle");
     engine::registerComponent<GiantRock>("GiantRock");
     engine::registerComponent<GiantRock2_0>("GiantRock2_0");
+    engine::registerComponent<GiantRockTuto>("GiantRockTuto");
     engine::registerComponent<ActivateRocks>("ActivateRocks");
     engine::registerComponent<MovingGroundUpToDown>("MovingGroundUpToDown");
     engine::registerComponent<ChangeToHurtSmashingArea>("ChangeToHurtSmashingArea");

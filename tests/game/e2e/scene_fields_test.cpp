@@ -585,6 +585,23 @@ const std::vector<TypeFields>& sceneSetFields() {
           {"rolling", kClip},
           {"stopping", kClip},
           {"hit", kClip}}},
+        {"GiantRockTuto",
+         {{"detectionRange", kFloat},
+          {"cratesMasks", kLayers},
+          {"layerGround", kLayers},
+          {"explosion", kTemplate},
+          {"canvasLever", R"({"ref": "Props/Thing", "component": "FadeCanvas"})"},
+          {"bowToInstantiate", kTemplate},
+          {"bowDispenser", kObject},
+          {"rolling", kClip},
+          {"stopping", kClip},
+          {"hit", kClip},
+          {"audioSourceHit", kSoundSource},
+          {"audioSourceOther", kSoundSource},
+          {"PlayerOne", kObject},
+          {"ignoreCollision", kObject},
+          {"vanishAfterKill", kTrue},
+          {"fadeOutTime", kFloat}}},
         {"ActivateRocks",
          {{"rock", kTemplate}, {"rockRespawnPoint", kObject}, {"platform", kObject}, {"fadeInTime", kFloat}}},
         {"MovingGroundUpToDown",
@@ -769,8 +786,8 @@ protected:
             for (const char* c :
                  {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
                   "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower", "OneWayPlatform",
-                  "WaterSurface", "Body", "Weight", "StateAnimator", "NavigatorUIController", "SelectedMenu"})
-                  "WaterSurface", "Body", "Weight", "EdgeCollider", "ProjectilePools"})
+                  "WaterSurface", "Body", "Weight", "StateAnimator", "NavigatorUIController", "SelectedMenu",
+                  "EdgeCollider", "ProjectilePools", "FadeCanvas"})
                 components.push_back({{"type", c}});
             return json{{"name", name}, {"components", components}};
         };

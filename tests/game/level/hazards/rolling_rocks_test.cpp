@@ -20,6 +20,7 @@
 #include "game/level/crates/crate.hpp"
 #include "game/level/hazards/activate_rocks.hpp"
 #include "game/level/hazards/giant_rock.hpp"
+#include "game/level/hazards/giant_rock_tuto.hpp"
 #include "tests/game/kit/game_kit.hpp"
 
 namespace {
@@ -215,6 +216,54 @@ TEST_F(RollingRockTest, TheScanLetsTheRockThroughCratesAndRopePartsAndBreaksTheC
             world().destroy(o);
         runFrames(1);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RollingRockTest, TheTutorialRockRollsThroughTheHeroBurstsOnItsImpactAndLetsHimTouchItLater) {
+    floor();
+    box("Wall", "Ground", {8, 1.5f, 0}, {0.5f, 3});
+    engine::Object& hero = box("Hero", "PlayerOne", {3, 0.6f, 0}, {0.6f, 1.2f});
+    engine::Object* o = engine::instantiate(world(),
+                                            gamekit::templateFrom(R"({"name": "TutoRock", "tag": "Hurt",
+        "components": [{"type": "Body", "fields": {"mass": 2}}, {"type": "CircleCollider", "fields": {"radius": 0.5}},
+        {"type": "SpriteView"},
+        {"type": "GiantRockTuto", "fields": {"detectionRange": 1, "cratesMasks": ["Ground"], "layerGround": ["Ground"],
+         "audioSourceHit": {"ref": "TutoRock", "component": "SoundSource"}, "hit": {"asset": "Audio/rockHit"}}},
+        {"type": "SoundSource"}]})",
+                                                                  "Test/TutoRock"),
+                                            engine::Vec3{0, 0.5f, 0});
+    ASSERT_NE(o, nullptr);
+    auto& tuto = *o->get<game::GiantRockTuto>();
+    tuto.PlayerOne = &hero;
+    tuto.explosion = gamekit::templateFrom(R"({"name": "Burst", "components": []})", "Test/Burst");
+    runFrames(2);
+    tuto.rB->setVelocity({10, 0});
+    runFrames(3);
+    EXPECT_EQ(o->layer(), 6) << "fast";
+    EXPECT_EQ(o->tag(), "Hurt") << "the tutorial rock keeps its tag while it rolls";
+    runSeconds(1.8);
+    ASSERT_GT(o->position().x, 4) << "it rolled through the hero";
+    EXPECT_LT(o->position().x, 7.8f) << "and stopped at the wall";
+    EXPECT_TRUE(tuto.playingHit) << "it burst on the wall";
+    EXPECT_EQ(o->tag(), "Untagged");
+    EXPECT_EQ(tuto.rB->gravityScale(), 10.0f);
+    EXPECT_EQ(tuto.audioSourceHit->clip, tuto.hit) << "the impact clip was played";
+    ASSERT_NE(world().findByName("Burst(Clone)"), nullptr);
+    runSeconds(1);
+    EXPECT_EQ(o->layer(), 7) << "slow";
+    // Dropped onto the hero before 4 s have passed it falls through him; after, it lands on him.
+    auto dropOntoHero = [&] {
+        o->setPosition({3, 3, 0});
+        tuto.rB->setVelocity({0, 0});
+        runSeconds(0.6);
+        return o->position().y;
+    };
+    EXPECT_LT(dropOntoHero(), 0.8f);
+    runSeconds(2.5);
+    EXPECT_GT(dropOntoHero(), 1.5f);
 }
 
 } // namespace
