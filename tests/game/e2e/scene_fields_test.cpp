@@ -783,11 +783,14 @@ protected:
             fields[f.name] = json::parse(f.value);
         auto props = [](const char* name) {
             json components = json::array();
-            for (const char* c :
-                 {"SoundSource", "Light", "SpriteView", "TextView", "Particles", "Canvas", "ImageView",
-                  "CapsuleCollider", "PolygonCollider", "Line", "Lever", "ShurikenThrower", "OneWayPlatform",
-                  "WaterSurface", "Body", "Weight", "StateAnimator", "NavigatorUIController", "SelectedMenu",
-                  "EdgeCollider", "ProjectilePools", "FadeCanvas"})
+            for (const char* c : {"SoundSource",    "Light",           "SpriteView",
+                                  "TextView",       "Particles",       "Canvas",
+                                  "ImageView",      "CapsuleCollider", "PolygonCollider",
+                                  "Line",           "Lever",           "ShurikenThrower",
+                                  "OneWayPlatform", "WaterSurface",    "Body",
+                                  "Weight",         "StateAnimator",   "NavigatorUIController",
+                                  "SelectedMenu",   "EdgeCollider",    "ProjectilePools",
+                                  "FadeCanvas"})
                 components.push_back({{"type", c}});
             return json{{"name", name}, {"components", components}};
         };
