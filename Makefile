@@ -83,6 +83,9 @@ demo: deps
 	rm -rf build-release/demo-save-map02-crates
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_crates.input \
 		--save-dir build-release/demo-save-map02-crates --frames 2200
+	rm -rf build-release/demo-save-map04-rocks
+	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_rocks.input \
+		--save-dir build-release/demo-save-map04-rocks --frames 1800
 	rm -rf build-release/demo-save-map07
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
 		--save-dir build-release/demo-save-map07 --frames 1800

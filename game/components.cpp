@@ -162,6 +162,21 @@
 #include "game/level/crates/hard_path_controller.hpp"
 #include "game/level/crates/push_n_grab.hpp"
 #include "game/level/crates/the_box.hpp"
+#include "game/level/crushers/change_to_hurt_smashing_area.hpp"
+#include "game/level/crushers/column_explo.hpp"
+#include "game/level/crushers/columns_moving.hpp"
+#include "game/level/crushers/deactivate_mini_rocks.hpp"
+#include "game/level/crushers/deactivate_stones.hpp"
+#include "game/level/crushers/guillotin.hpp"
+#include "game/level/crushers/ignore_smash_ground.hpp"
+#include "game/level/crushers/mini_rock_spawner_activator.hpp"
+#include "game/level/crushers/moving_ground_up_to_down.hpp"
+#include "game/level/crushers/rock_spawner.hpp"
+#include "game/level/crushers/secondary_mini_rock_activator.hpp"
+#include "game/level/crushers/smashing_object.hpp"
+#include "game/level/crushers/soil_spikes.hpp"
+#include "game/level/crushers/stalactite.hpp"
+#include "game/level/crushers/stones.hpp"
 #include "game/level/doors_traps/arrow_thrower.hpp"
 #include "game/level/doors_traps/automatic_door.hpp"
 #include "game/level/doors_traps/door.hpp"
@@ -174,9 +189,13 @@
 #include "game/level/doors_traps/shut_that_door.hpp"
 #include "game/level/doors_traps/soil_trap.hpp"
 #include "game/level/doors_traps/trap.hpp"
+#include "game/level/hazards/activate_rocks.hpp"
 #include "game/level/hazards/burn_lava_detector.hpp"
 #include "game/level/hazards/death_line_script.hpp"
 #include "game/level/hazards/explosionkiller.hpp"
+#include "game/level/hazards/giant_rock.hpp"
+#include "game/level/hazards/giant_rock2_0.hpp"
+#include "game/level/hazards/giant_rock_tuto.hpp"
 #include "game/level/hazards/ignore_death_line.hpp"
 #include "game/level/hazards/mine.hpp"
 #include "game/level/hazards/stop_giant_rock.hpp"
@@ -454,6 +473,25 @@ void registerAll() {
     engine::registerComponent<Explosionkiller>("Explosionkiller");
     engine::registerComponent<Mine>("Mine");
     engine::registerComponent<Tentacle>("Tentacle");
+    engine::registerComponent<GiantRock>("GiantRock");
+    engine::registerComponent<GiantRock2_0>("GiantRock2_0");
+    engine::registerComponent<GiantRockTuto>("GiantRockTuto");
+    engine::registerComponent<ActivateRocks>("ActivateRocks");
+    engine::registerComponent<MovingGroundUpToDown>("MovingGroundUpToDown");
+    engine::registerComponent<ChangeToHurtSmashingArea>("ChangeToHurtSmashingArea");
+    engine::registerComponent<SmashingObject>("SmashingObject");
+    engine::registerComponent<Guillotin>("Guillotin");
+    engine::registerComponent<SoilSpikes>("SoilSpikes");
+    engine::registerComponent<stalactite>("stalactite");
+    engine::registerComponent<ColumnsMoving>("ColumnsMoving");
+    engine::registerComponent<RockSpawner>("RockSpawner");
+    engine::registerComponent<MiniRockSpawnerActivator>("MiniRockSpawnerActivator");
+    engine::registerComponent<secondaryMiniRockActivator>("secondaryMiniRockActivator");
+    engine::registerComponent<DeactivateMiniRocks>("DeactivateMiniRocks");
+    engine::registerComponent<Stones>("Stones");
+    engine::registerComponent<DeactivateStones>("DeactivateStones");
+    engine::registerComponent<IgnoreSmashGround>("IgnoreSmashGround");
+    engine::registerComponent<columnExplo>("columnExplo");
     engine::registerComponent<AddForce>("AddForce");
     engine::registerComponent<BreakRailWay>("BreakRailWay");
     engine::registerComponent<CornerDragger>("CornerDragger");

@@ -1,0 +1,57 @@
+#include "game/level/crushers/smashing_object.hpp"
+
+#include "engine/core/mathf.hpp"
+#include "engine/core/object.hpp"
+#include "engine/physics/edge_collider.hpp"
+#include "engine/scene/world.hpp"
+
+namespace game {
+
+void SmashingObject::describe(engine::TypeBuilder<SmashingObject>& t) {
+    using S = SmashingObject;
+    t.field("upVelocity", &S::upVelocity)
+        .field("downVelocity", &S::downVelocity)
+        .field("upDistance", &S::upDistance)
+        .field("downDistance", &S::downDistance)
+        .field("timeAtTop", &S::timeAtTop)
+        .field("timeAtBottom", &S::timeAtBottom)
+        .field("edgeCollider", &S::edgeCollider)
+        .field("startEdgeColPos", &S::startEdgeColPos)
+        .field("colliderHeightOffset", &S::colliderHeightOffset)
+        .field("goingUp", &S::goingUp);
+}
+
+void SmashingObject::begin() {
+    startPosition = object().position().xy();
+    targetPositionY = startPosition.y + upDistance;
+    if (edgeCollider) updateEdge();
+}
+
+void SmashingObject::frame() {
+    const float dt = static_cast<float>(world().clock().frameDt());
+    if (waitTimer > 0) {
+        waitTimer -= dt;
+        return;
+    }
+    const engine::Vec3 at = object().position();
+    const float maxStep = (goingUp ? upVelocity : downVelocity) * dt;
+    const engine::Vec2 next = engine::mathf::approach(at.xy(), {startPosition.x, targetPositionY}, maxStep);
+    object().setPosition({next.x, next.y, 0});
+    if (edgeCollider) updateEdge();
+    if (goingUp && next.y >= targetPositionY) {
+        goingUp = false;
+        targetPositionY = startPosition.y - downDistance;
+        waitTimer = timeAtTop;
+    } else if (!goingUp && next.y <= targetPositionY) {
+        goingUp = true;
+        targetPositionY = startPosition.y + upDistance;
+        waitTimer = timeAtBottom;
+    }
+}
+
+void SmashingObject::updateEdge() {
+    bottomPoint = {0, object().position().y - colliderHeightOffset};
+    edgeCollider->setPoints({startEdgeColPos, bottomPoint});
+}
+
+} // namespace game
