@@ -6,10 +6,10 @@
 #include "engine/audio/sound_source.hpp"
 #include "engine/camera/shake_emitter.hpp"
 #include "engine/core/log.hpp"
-#include "engine/data/asset_field.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/project.hpp"
 #include "engine/core/random.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/render/sprite_view.hpp"
@@ -84,7 +84,8 @@ void FinalBossBehavior::wake() {
 void FinalBossBehavior::onEnable() {
     // An action cut off while the boss was switched off must not leave it waiting for good.
     isActing = false;
-    for (auto& h : actions_) stop(h);
+    for (auto& h : actions_)
+        stop(h);
     actions_.clear();
 }
 

@@ -38,7 +38,8 @@ struct BossRecord {
 BossRecord play() {
     BossRecord r;
     const bool tune = std::getenv("MAP09_TUNE") != nullptr;
-    gamekit::SegmentRun run = gamekit::playSegment(kSegment, [&](app::PlaySession& session, const gamekit::SegmentRun&) {
+    gamekit::SegmentRun run = gamekit::playSegment(kSegment, [&](app::PlaySession& session,
+                                                                 const gamekit::SegmentRun&) {
         engine::World& world = session.world();
         r.lastScene = world.activeScene().name;
         if (r.lastScene == "Map09") {
@@ -118,7 +119,8 @@ TEST_F(Map09Boss, TheFightGoesThroughBothRoomChangesAndThreeHits) {
     EXPECT_LT(*run().phase3Frame, *dead);
     EXPECT_EQ(run().maxHitCount, 3);
     EXPECT_TRUE(run().bossDead);
-    EXPECT_EQ(count("The boss is hit: 1 of 3") + count("The boss is hit: 2 of 3") + count("The boss is hit: 3 of 3"), 3);
+    EXPECT_EQ(count("The boss is hit: 1 of 3") + count("The boss is hit: 2 of 3") + count("The boss is hit: 3 of 3"),
+              3);
     // The first hit marks the fight as begun for the rest of the run, until the game ends.
     EXPECT_TRUE(run().fightingFlagDuringFight);
 }
@@ -132,7 +134,8 @@ TEST_F(Map09Boss, TheLastTalkRollsTheRealCreditsAndTheGameEndsInTheMainMenu) {
     EXPECT_LT(*dead, *darkens);
     EXPECT_LT(*darkens, *credits);
     EXPECT_LT(*credits, *over);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(count("Credits: canvas " + std::to_string(i) + " of 5"), 1) << i;
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(count("Credits: canvas " + std::to_string(i) + " of 5"), 1) << i;
     EXPECT_EQ(run().lastScene, "MainMenu");
     // The end of the game resets the game-wide state: a new game starts map 9 at its beginning.
     EXPECT_FALSE(run().fightingFlagAtEnd);

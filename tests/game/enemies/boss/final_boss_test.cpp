@@ -130,7 +130,8 @@ TEST_F(Map09Test, SlamsComeNoSoonerThanTenSecondsApartWhileTheHeroIsOutOfReach) 
         if (boss->lastAttack1Time != last) slams.push_back(last = boss->lastAttack1Time);
     }
     ASSERT_GE(slams.size(), 2u);
-    for (size_t i = 1; i < slams.size(); ++i) EXPECT_GE(slams[i] - slams[i - 1], 10.0);
+    for (size_t i = 1; i < slams.size(); ++i)
+        EXPECT_GE(slams[i] - slams[i - 1], 10.0);
     // Out of reach the boss only patrols between its waypoints and never strikes.
     EXPECT_FALSE(log.contains("The boss strikes at close range"));
     const float x = boss->object().position().x;
@@ -159,7 +160,8 @@ TEST_F(Map09Test, OnlyHeavyObjectsCountAndNotTwiceWithinTwoSeconds) {
     runFrames(1);
     // The lever drops room 1's heavy object: one hit, the boss stunned and harmless for 2 s.
     named("Lever1").get<game::Lever>()->ChangePos();
-    for (int i = 0; i < 120 && boss->hitCount == 0; ++i) runFrames(1);
+    for (int i = 0; i < 120 && boss->hitCount == 0; ++i)
+        runFrames(1);
     ASSERT_EQ(boss->hitCount, 1);
     EXPECT_TRUE(boss->isStunned);
     EXPECT_EQ(boss->object().tag(), "Untagged");
@@ -340,8 +342,10 @@ TEST_F(Map09Test, RealCreditsShowFiveCanvasesAndEndTheGameInTheMainMenu) {
     G::currentCoins = 40;
     engine::LogCapture log;
     manager->ActivateFakeCredits(false);
-    for (int i = 0; i < 60 * 40 && world().activeScene().name == "Map09"; ++i) runFrames(1);
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(log.contains("Credits: canvas " + std::to_string(i) + " of 5")) << i;
+    for (int i = 0; i < 60 * 40 && world().activeScene().name == "Map09"; ++i)
+        runFrames(1);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(log.contains("Credits: canvas " + std::to_string(i) + " of 5")) << i;
     EXPECT_TRUE(log.contains("The credits are over; the game ends"));
     runSeconds(3);
     EXPECT_EQ(world().activeScene().name, "MainMenu");
