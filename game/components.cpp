@@ -95,7 +95,15 @@
 #include "game/enemies/body/enemies_through_map.hpp"
 #include "game/enemies/body/goblin_act_normal.hpp"
 #include "game/enemies/body/hdr_color_controller.hpp"
+#include "game/enemies/boss/boss_attack_proceed.hpp"
+#include "game/enemies/boss/boss_cam_change.hpp"
+#include "game/enemies/boss/boss_phase2_detector.hpp"
+#include "game/enemies/boss/boss_rocks_behav.hpp"
+#include "game/enemies/boss/final_boss_behavior.hpp"
+#include "game/enemies/boss/hurt_boss_object.hpp"
 #include "game/enemies/boss/map09_manager.hpp"
+#include "game/enemies/boss/map09_sound_manager.hpp"
+#include "game/enemies/boss/refresh_ignore_hurt_boss_go.hpp"
 #include "game/enemies/damage/dead_checker.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/enemy_death_anim.hpp"
@@ -117,6 +125,7 @@
 #include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/enemies/trees/skeleton_rise_and_dead.hpp"
 #include "game/enemies/trees/stars_that_follow.hpp"
+#include "game/flow/chain/final_credits_manager.hpp"
 #include "game/flow/checkpoints/aura_move.hpp"
 #include "game/flow/checkpoints/check_point.hpp"
 #include "game/flow/checkpoints/ephemeral_check_point.hpp"
@@ -670,7 +679,6 @@ void registerAll() {
     // Text effects, the typewriter and conversations (with the stand-ins they hand over to).
     registerTextEffectAssets();
     engine::registerComponent<DependingOn>("DependingOn");
-    engine::registerComponent<Map09Manager>("Map09Manager");
     engine::registerComponent<NPC>("NPC");
     engine::registerComponent<ShopController>("ShopController");
     engine::registerComponent<SpeakDetector>("SpeakDetector");
@@ -695,6 +703,17 @@ void registerAll() {
     engine::registerComponent<WaterDependingOnQuality>("WaterDependingOnQuality");
     engine::registerComponent<WaterScript>("WaterScript");
     engine::registerComponent<WaterViewDetector>("WaterViewDetector");
+    // The final boss, map 9 and the credits.
+    engine::registerStateHook<BossAttackProceed>("BossAttackProceed");
+    engine::registerComponent<BossCamChange>("BossCamChange");
+    engine::registerComponent<BossPhase2Detector>("BossPhase2Detector");
+    engine::registerComponent<BossRocksBehav>("BossRocksBehav");
+    engine::registerComponent<FinalBossBehavior>("FinalBossBehavior");
+    engine::registerComponent<FinalCreditsManager>("FinalCreditsManager");
+    engine::registerComponent<HurtBossObject>("HurtBossObject");
+    engine::registerComponent<Map09Manager>("Map09Manager");
+    engine::registerComponent<Map09SoundManager>("Map09SoundManager");
+    engine::registerComponent<RefreshIgnoreHurtBossGO>("RefreshIgnoreHurtBossGO");
 }
 
 } // namespace

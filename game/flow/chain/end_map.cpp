@@ -67,7 +67,9 @@ void EndMap::NextLevel() {
     if (sceneRequested_) return;
     ClearLevelDataTime(std::nullopt);
     G::gonnaChangeScene = true;
-    if (G::lastLevel == G::endGameLevelNum) endGameLevel = true;
+    // The last map of the order ends the game, also when it was entered without the completion screen.
+    if (G::lastLevel == G::endGameLevelNum || GetSceneIndexInOrder(currentScene) == G::endGameLevelNum)
+        endGameLevel = true;
 
     if (currentScene == "Tutorial") {
         newBeginning(ResetMoment::TutorialExit);

@@ -5,6 +5,7 @@
 #include "engine/data/asset_field.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
+#include "game/enemies/boss/map09_manager.hpp"
 #include "game/hero/weapons/weapon_controller.hpp"
 
 namespace game {
@@ -49,8 +50,12 @@ void WeaponCollected::triggerBegin(engine::Collider& other) {
 
 void WeaponCollected::HandOver() {
     if (theBook && !(epStatue || hammer || sword || bow || plunger || bomb || torch || lamp || shield)) {
-        // The book opens the final map's conversation; the map manager that offers it comes with the boss fight.
+        // The book opens the final map's conversation.
         engine::log::info("WeaponCollected: the book is taken");
+        if (auto map = world().findFirst<Map09Manager>(true))
+            map->ActivateSpeakDetector();
+        else
+            engine::log::error("WeaponCollected: no Map09Manager in the scene; the book opens no conversation");
         return;
     }
     if (!wPController) wPController = world().findFirst<WeaponController>();
