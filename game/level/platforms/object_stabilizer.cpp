@@ -8,7 +8,8 @@
 namespace game {
 
 void ObjectStabilizer::describe(engine::TypeBuilder<ObjectStabilizer>& t) {
-    t.field("maxSlopeAngle", &ObjectStabilizer::maxSlopeAngle).field("slopeLayerMask", &ObjectStabilizer::slopeLayerMask);
+    t.field("maxSlopeAngle", &ObjectStabilizer::maxSlopeAngle)
+        .field("slopeLayerMask", &ObjectStabilizer::slopeLayerMask);
 }
 
 void ObjectStabilizer::begin() {

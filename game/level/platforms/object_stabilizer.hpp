@@ -3,8 +3,8 @@
 // `maxSlopeAngle` the object stands along its normal with its rotation frozen; on steeper ground it is let
 // loose.
 #include "engine/core/component.hpp"
-#include "engine/core/ref.hpp"
 #include "engine/core/project.hpp"
+#include "engine/core/ref.hpp"
 
 namespace engine {
 class Body;

@@ -14,7 +14,8 @@ namespace game {
 using G = GlobalVarsInGame;
 
 void SpringMushManager::begin() {
-    for (MushroomBehaveJump* m : world().findAll<MushroomBehaveJump>()) mushroomBehaveJump.emplace_back(m);
+    for (MushroomBehaveJump* m : world().findAll<MushroomBehaveJump>())
+        mushroomBehaveJump.emplace_back(m);
     pcontroller = world().findFirst<PlayersController>();
     pOne = world().findFirst<PlayerOneScript>();
 }

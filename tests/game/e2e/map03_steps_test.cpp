@@ -13,8 +13,7 @@
 
 namespace {
 
-const gamekit::Segment kSegment{
-    .scene = "Map03", .input = "map03_steps.input", .frames = 1000, .name = "map03-steps"};
+const gamekit::Segment kSegment{.scene = "Map03", .input = "map03_steps.input", .frames = 1000, .name = "map03-steps"};
 
 class Map03Steps : public ::testing::Test {
 protected:

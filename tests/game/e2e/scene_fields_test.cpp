@@ -591,6 +591,11 @@ const std::vector<TypeFields>& sceneSetFields() {
           {"goblinAxeTwo", kObject},
           {"goblinSpearMele", kObject},
           {"goblinHalbered", kObject}}},
+        {"PlatformGhost",
+         {{"fadeDuration", kFloat}, {"timeBetweenFades", kFloat}, {"startDelay", kFloat}, {"visibleDuration", kFloat}}},
+        {"MushroomBehaveJump", {{"ForceMulti", kFloat}}},
+        {"MushroomBehave", {{"Shroom", kObject}}},
+        {"ObjectStabilizer", {{"maxSlopeAngle", kFloat}, {"slopeLayerMask", kLayers}}},
     };
     return table;
 }
