@@ -256,6 +256,12 @@
 #include "game/level/ropes/rope_segment.hpp"
 #include "game/level/ropes/special_lever_bridge.hpp"
 #include "game/level/ropes/weight.hpp"
+#include "game/level/scenery/clouds.hpp"
+#include "game/level/scenery/clouds_controller.hpp"
+#include "game/level/scenery/grass_external_velocity_trigger.hpp"
+#include "game/level/scenery/grass_velocity_controller.hpp"
+#include "game/level/scenery/plants_swing.hpp"
+#include "game/level/scenery/synch_sillouette.hpp"
 #include "game/level/switches/aligned_detector.hpp"
 #include "game/level/switches/detect_game_object_alignment.hpp"
 #include "game/level/switches/lever.hpp"
@@ -538,6 +544,12 @@ void registerAll() {
     engine::registerComponent<AdjustRotation>("AdjustRotation");
     engine::registerComponent<NoCollide>("NoCollide");
     engine::registerComponent<PlatformDisap>("PlatformDisap");
+    engine::registerComponent<CloudsController>("CloudsController");
+    engine::registerComponent<Clouds>("Clouds");
+    engine::registerComponent<GrassVelocityController>("GrassVelocityController");
+    engine::registerComponent<GrassExternalVelocityTrigger>("GrassExternalVelocityTrigger");
+    engine::registerComponent<PlantsSwing>("PlantsSwing");
+    engine::registerComponent<SynchSillouette>("SynchSillouette");
     engine::registerComponent<WeaponDepending>("WeaponDepending");
     engine::registerComponent<ObjectRespawner>("ObjectRespawner");
     engine::registerComponent<WeaponSpawnerCheckPoint>("WeaponSpawnerCheckPoint");

@@ -596,6 +596,12 @@ const std::vector<TypeFields>& sceneSetFields() {
         {"MushroomBehaveJump", {{"ForceMulti", kFloat}}},
         {"MushroomBehave", {{"Shroom", kObject}}},
         {"ObjectStabilizer", {{"maxSlopeAngle", kFloat}, {"slopeLayerMask", kLayers}}},
+        {"CloudsController", {{"paddingBounds", kFloat}}},
+        {"GrassVelocityController",
+         {{"ExternalInfluenceStrength", kFloat},
+          {"EaseInTime", kFloat},
+          {"EaseOutTime", kFloat},
+          {"VelocityTheshold", kFloat}}},
     };
     return table;
 }
