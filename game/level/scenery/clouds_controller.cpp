@@ -38,7 +38,8 @@ void CloudsController::makeCloud() {
     clouds = engine::DataModule::currentResources().loadAll<engine::Template>(kCloudsFolder);
     if (clouds.empty()) return;
     engine::Random& random = engine::Random::global();
-    const std::shared_ptr<engine::Template>& cloud = clouds[static_cast<size_t>(random.index(static_cast<int>(clouds.size())))];
+    const std::shared_ptr<engine::Template>& cloud =
+        clouds[static_cast<size_t>(random.index(static_cast<int>(clouds.size())))];
     const float y = static_cast<float>(random.integer(17, 28));
     cloud->instantiate(world(), engine::Vec3{playerOne->position().x + paddingBounds, y, 0}, engine::Quat::identity());
 }
