@@ -77,6 +77,9 @@ demo: deps
 	rm -rf build-release/demo-save-map03
 	./build-release/platformer --data-dir data --scene Map03 --easy --input data/demo/map03_platforms.input \
 		--save-dir build-release/demo-save-map03 --frames 1300
+	rm -rf build-release/demo-save-map03-steps
+	./build-release/platformer --data-dir data --scene Map03 --easy --input data/demo/map03_steps.input \
+		--save-dir build-release/demo-save-map03-steps --frames 1000
 	rm -rf build-release/demo-save-map04
 	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_ropes.input \
 		--save-dir build-release/demo-save-map04 --frames 1400

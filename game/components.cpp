@@ -241,27 +241,40 @@
 #include "game/level/pickups/weapon_collected.hpp"
 #include "game/level/pickups/weapon_depending.hpp"
 #include "game/level/pickups/weapon_spawner_check_point.hpp"
+#include "game/level/platforms/adjust_rotation.hpp"
 #include "game/level/platforms/circle_movement.hpp"
 #include "game/level/platforms/destroy_plat_on_touch.hpp"
 #include "game/level/platforms/elevator_platform.hpp"
 #include "game/level/platforms/follow_edge_collider.hpp"
 #include "game/level/platforms/grabber.hpp"
 #include "game/level/platforms/movement_direction_2d.hpp"
+#include "game/level/platforms/mushroom_behave.hpp"
+#include "game/level/platforms/mushroom_behave_jump.hpp"
 #include "game/level/platforms/new_grabber.hpp"
 #include "game/level/platforms/new_plat_move.hpp"
+#include "game/level/platforms/no_collide.hpp"
 #include "game/level/platforms/not_for_ledge_grabbing.hpp"
+#include "game/level/platforms/object_stabilizer.hpp"
+#include "game/level/platforms/p_disap.hpp"
 #include "game/level/platforms/pendulum_impulse.hpp"
 #include "game/level/platforms/pendulum_motion.hpp"
 #include "game/level/platforms/plat_spawner.hpp"
 #include "game/level/platforms/plat_spawner_player_detector.hpp"
+#include "game/level/platforms/platform_controller.hpp"
+#include "game/level/platforms/platform_disap.hpp"
+#include "game/level/platforms/platform_fall.hpp"
+#include "game/level/platforms/platform_ghost.hpp"
 #include "game/level/platforms/platform_hidden.hpp"
 #include "game/level/platforms/platform_horizontal_grabber.hpp"
 #include "game/level/platforms/platform_horizontal_move.hpp"
 #include "game/level/platforms/platform_jumper.hpp"
+#include "game/level/platforms/platform_rot.hpp"
 #include "game/level/platforms/platform_rotatory_grabber.hpp"
 #include "game/level/platforms/platform_vertical_move.hpp"
 #include "game/level/platforms/repeat_plat_until.hpp"
+#include "game/level/platforms/rotate_effector.hpp"
 #include "game/level/platforms/rotate_effector_plat.hpp"
+#include "game/level/platforms/spring_mush_manager.hpp"
 #include "game/level/ropes/agitated_carpet.hpp"
 #include "game/level/ropes/bridge_fall.hpp"
 #include "game/level/ropes/ladder_drag.hpp"
@@ -271,6 +284,12 @@
 #include "game/level/ropes/rope_segment.hpp"
 #include "game/level/ropes/special_lever_bridge.hpp"
 #include "game/level/ropes/weight.hpp"
+#include "game/level/scenery/clouds.hpp"
+#include "game/level/scenery/clouds_controller.hpp"
+#include "game/level/scenery/grass_external_velocity_trigger.hpp"
+#include "game/level/scenery/grass_velocity_controller.hpp"
+#include "game/level/scenery/plants_swing.hpp"
+#include "game/level/scenery/synch_sillouette.hpp"
 #include "game/level/switches/aligned_detector.hpp"
 #include "game/level/switches/detect_game_object_alignment.hpp"
 #include "game/level/switches/lever.hpp"
@@ -559,6 +578,25 @@ void registerAll() {
     engine::registerComponent<PlatformRotatoryGrabber>("PlatformRotatoryGrabber");
     engine::registerComponent<NewGrabber>("NewGrabber");
     engine::registerComponent<Grabber>("Grabber");
+    engine::registerComponent<PDisap>("PDisap");
+    engine::registerComponent<PlatformController>("PlatformController");
+    engine::registerComponent<PlatformGhost>("PlatformGhost");
+    engine::registerComponent<PlatformFall>("PlatformFall");
+    engine::registerComponent<PlatformRot>("PlatformRot");
+    engine::registerComponent<RotateEffector>("RotateEffector");
+    engine::registerComponent<MushroomBehaveJump>("MushroomBehaveJump");
+    engine::registerComponent<SpringMushManager>("SpringMushManager");
+    engine::registerComponent<MushroomBehave>("MushroomBehave");
+    engine::registerComponent<ObjectStabilizer>("ObjectStabilizer");
+    engine::registerComponent<AdjustRotation>("AdjustRotation");
+    engine::registerComponent<NoCollide>("NoCollide");
+    engine::registerComponent<PlatformDisap>("PlatformDisap");
+    engine::registerComponent<CloudsController>("CloudsController");
+    engine::registerComponent<Clouds>("Clouds");
+    engine::registerComponent<GrassVelocityController>("GrassVelocityController");
+    engine::registerComponent<GrassExternalVelocityTrigger>("GrassExternalVelocityTrigger");
+    engine::registerComponent<PlantsSwing>("PlantsSwing");
+    engine::registerComponent<SynchSillouette>("SynchSillouette");
     engine::registerComponent<WeaponDepending>("WeaponDepending");
     engine::registerComponent<ObjectRespawner>("ObjectRespawner");
     engine::registerComponent<WeaponSpawnerCheckPoint>("WeaponSpawnerCheckPoint");

@@ -19,6 +19,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/buoyancy.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
 #include "engine/ui/ui.hpp"
@@ -40,6 +41,10 @@
 #include "game/level/crates/crate_chest.hpp"
 #include "game/level/crates/gifts_spawner.hpp"
 #include "game/level/doors_traps/opened_or_closed_door.hpp"
+#include "game/level/platforms/p_disap.hpp"
+#include "game/level/platforms/platform_fall.hpp"
+#include "game/level/platforms/platform_ghost.hpp"
+#include "game/level/platforms/rotate_effector_plat.hpp"
 #include "game/level/switches/aligned_detector.hpp"
 #include "game/level/switches/lever.hpp"
 #include "game/text/localisation/translate.hpp"
@@ -175,6 +180,7 @@ private:
         observeTranslatedTexts();
         observeWater();
         observeMenus();
+        observePlatforms();
     }
 
     void sceneChanged(bool again) {
@@ -239,6 +245,7 @@ private:
         for (game::Translate* t : w.findAll<game::Translate>(true))
             if (auto* view = t->get<engine::TextView>()) translated_.push_back({view, std::string(), std::string()});
         watchWater();
+        watchPlatforms();
         if (scene_ == "CompleteLevel")
             for (size_t i = 0; i < kCompletionCount; ++i)
                 if (engine::Object* o = w.findByName(kCompletionTexts[i])) texts_[i] = o->get<engine::TextView>();
@@ -589,6 +596,78 @@ private:
         }
     }
 
+    // The platforms that react to the hero: vanishing, fading, falling and one-way ones.
+    void watchPlatforms() {
+        engine::World& w = world();
+        vanishing_.clear();
+        for (game::PDisap* p : w.findAll<game::PDisap>(true))
+            if (engine::Object* platform = p->object().parent())
+                vanishing_.push_back({platform, platform->activeInTree()});
+        ghosts_.clear();
+        for (game::PlatformGhost* g : w.findAll<game::PlatformGhost>(true))
+            ghosts_.push_back({g, solidGhost(*g)});
+        falling_.clear();
+        for (game::PlatformFall* f : w.findAll<game::PlatformFall>(true))
+            falling_.push_back({f, false});
+        oneWays_.clear();
+        for (game::RotateEffectorPlat* o : w.findAll<game::RotateEffectorPlat>(true))
+            oneWays_.push_back({o, false});
+        bounces_ = G::shroomsCount;
+    }
+
+    static bool solidGhost(const game::PlatformGhost& g) {
+        const engine::Collider* c = g.get<engine::Collider>();
+        return c && !c->isTrigger();
+    }
+
+    void observePlatforms() {
+        for (Vanishing& v : vanishing_) {
+            if (!v.platform) continue;
+            const bool present = v.platform->activeInTree();
+            if (present != v.present)
+                emit("platform", "'" + v.platform->name() + (present ? "' is back" : "' vanishes"));
+            v.present = present;
+        }
+        for (Ghost& g : ghosts_) {
+            if (!g.ghost) continue;
+            const bool solid = solidGhost(*g.ghost);
+            if (solid != g.solid)
+                emit("platform", "'" + g.ghost->object().name() + (solid ? "' turns solid" : "' fades to passable"));
+            g.solid = solid;
+        }
+        for (Falling& f : falling_) {
+            if (!f.fall) continue;
+            const bool falling = f.fall->falling();
+            const engine::Vec3 at = f.fall->object().position();
+            if (falling && !f.falling)
+                emit("platform", "'" + f.fall->object().name() + "' starts to fall at " + xy(at));
+            if (!falling && f.falling) emit("platform", "'" + f.fall->object().name() + "' is back at " + xy(at));
+            f.falling = falling;
+        }
+        if (G::shroomsCount > bounces_ && body_)
+            emit("hero", "bounces off a mushroom at " + xy(body_->object().position()) + " (bounce " +
+                             std::to_string(G::shroomsCount) + ")");
+        bounces_ = G::shroomsCount;
+        // The hero above a one-way platform's span, then below its top: he dropped through it.
+        for (OneWay& o : oneWays_) {
+            if (!o.platform || !body_) continue;
+            const engine::Collider* c = o.platform->get<engine::Collider>();
+            if (!c) continue;
+            const engine::Vec3 at = body_->object().position();
+            const auto box = c->bounds();
+            const bool within = at.x >= box.min.x && at.x <= box.max.x;
+            const float feet = at.y - kFeetBelowOrigin;
+            if (!within) {
+                o.above = false;
+            } else if (feet >= box.max.y - 0.05f) {
+                o.above = true;
+            } else if (o.above && feet < box.min.y - 0.1f) {
+                emit("hero", "drops through '" + o.platform->object().name() + "' at " + xy(at));
+                o.above = false;
+            }
+        }
+    }
+
     void traceCompletion() {
         auto t = [this](size_t i) -> const std::string& { return shown_[i]; };
         std::string text = "the map counted out: keys " + t(0) + t(1) + ", coins " + t(2) + ", secrets " + t(3) + t(4) +
@@ -617,6 +696,24 @@ private:
         std::optional<bool> open;
     };
 
+    struct Vanishing {
+        engine::Ref<engine::Object> platform;
+        bool present = true;
+    };
+    struct Ghost {
+        engine::Ref<game::PlatformGhost> ghost;
+        bool solid = false;
+    };
+    struct Falling {
+        engine::Ref<game::PlatformFall> fall;
+        bool falling = false;
+    };
+    struct OneWay {
+        engine::Ref<game::RotateEffectorPlat> platform;
+        bool above = false;
+    };
+    // The hero template's feet lie this far below its origin.
+    static constexpr float kFeetBelowOrigin = 0.4f;
     struct Exit {
         engine::Ref<game::EndMap> exit;
         bool open = false;
@@ -716,6 +813,11 @@ private:
     std::array<std::string, kCompletionCount> shown_{};
     std::vector<Translated> translated_;
     std::vector<Fluid> fluids_;
+    std::vector<Vanishing> vanishing_;
+    std::vector<Ghost> ghosts_;
+    std::vector<Falling> falling_;
+    std::vector<OneWay> oneWays_;
+    int bounces_ = 0;
     bool water_ = false;
     bool swimming_ = false;
     bool glider_ = false;

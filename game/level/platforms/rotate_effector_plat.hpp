@@ -1,6 +1,6 @@
 #pragma once
-// A one-way platform the hero can drop through with a drop-through jump. For now only its presence
-// and fields; letting the hero through comes with the platforms.
+// A one-way platform the hero drops through with the controller's drop-through jump: his body and the
+// platform ignore each other for 0.2 s and until he is clear of it.
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 
@@ -10,13 +10,21 @@ class PlayersController;
 
 class RotateEffectorPlat : public engine::Component {
 public:
-    static void describe(engine::TypeBuilder<RotateEffectorPlat>&) {}
+    static void describe(engine::TypeBuilder<RotateEffectorPlat>& t);
+
+    static constexpr double kPassTime = 0.2;
 
     engine::Ref<engine::Object> player;
     engine::Ref<PlayersController> playersController;
 
-    // Waits for the platforms: does nothing yet.
-    void IsGoingDown(engine::Object& playerOne) { (void)playerOne; }
+    void begin() override;
+
+    // Lets `playerOne` through: his first collider and the platform's ignore each other for 0.2 s, and on
+    // until he is clear of the platform.
+    void IsGoingDown(engine::Object& playerOne);
+
+private:
+    engine::Routine CollideAgain(engine::Ref<engine::Collider> heroCollider);
 };
 
 } // namespace game

@@ -758,6 +758,17 @@ const std::vector<TypeFields>& sceneSetFields() {
           {"canvasCredTXT3", kObject},
           {"canvasCredTXT4", kObject},
           {"displayDuration", kFloat}}},
+        {"PlatformGhost",
+         {{"fadeDuration", kFloat}, {"timeBetweenFades", kFloat}, {"startDelay", kFloat}, {"visibleDuration", kFloat}}},
+        {"MushroomBehaveJump", {{"ForceMulti", kFloat}}},
+        {"MushroomBehave", {{"Shroom", kObject}}},
+        {"ObjectStabilizer", {{"maxSlopeAngle", kFloat}, {"slopeLayerMask", kLayers}}},
+        {"CloudsController", {{"paddingBounds", kFloat}}},
+        {"GrassVelocityController",
+         {{"ExternalInfluenceStrength", kFloat},
+          {"EaseInTime", kFloat},
+          {"EaseOutTime", kFloat},
+          {"VelocityTheshold", kFloat}}},
     };
     return table;
 }
