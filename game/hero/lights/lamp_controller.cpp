@@ -18,11 +18,7 @@ using G = GlobalVarsInGame;
 
 void LampController::describe(engine::TypeBuilder<LampController>& t) {
     using L = LampController;
-    t.field("isOn", &L::isOn)
-        .field("candleLight", &L::candleLight)
-        .field("candleLightScript", &L::candleLightScript)
-        .field("redLight", &L::redLight)
-        .field("soundManager", &L::soundManager);
+    t.field("isOn", &L::isOn).field("candleLight", &L::candleLight).field("redLight", &L::redLight);
     t.method("TurnOn", &L::TurnOn).method("TurnOff", &L::TurnOff);
 }
 

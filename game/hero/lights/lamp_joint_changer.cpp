@@ -7,8 +7,7 @@ namespace game {
 
 void LampJointChanger::describe(engine::TypeBuilder<LampJointChanger>& t) {
     using L = LampJointChanger;
-    t.field("hingeJoint1", &L::hingeJoint1)
-        .field("minAngleRight", &L::minAngleRight)
+    t.field("minAngleRight", &L::minAngleRight)
         .field("maxAngleRight", &L::maxAngleRight)
         .field("minAngleLeft", &L::minAngleLeft)
         .field("maxAngleLeft", &L::maxAngleLeft)

@@ -15,8 +15,7 @@ void SparksScript::describe(engine::TypeBuilder<SparksScript>& t) {
     using S = SparksScript;
     t.field("calculateEmisisonsWithoutPlayer", &S::calculateEmisisonsWithoutPlayer)
         .field("particleSystem", &S::particleSystem)
-        .field("player", &S::player)
-        .field("playersController", &S::playersController);
+        .field("player", &S::player);
     t.method("TurnOnSparks", &S::TurnOnSparks).method("TurnOffSparks", &S::TurnOffSparks);
 }
 

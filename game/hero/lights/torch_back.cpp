@@ -20,11 +20,8 @@ void TorchBack::describe(engine::TypeBuilder<TorchBack>& t) {
     t.field("isOn", &T::isOn)
         .field("isOnMat", &T::isOnMat)
         .field("isOffMat", &T::isOffMat)
-        .field("animator", &T::animator)
-        .field("candleLightScript", &T::candleLightScript)
         .field("redLight", &T::redLight)
         .field("torchSmoke", &T::torchSmoke)
-        .field("soundManager", &T::soundManager)
         .field("spriteRenderer", &T::spriteRenderer);
     t.method("TurnOn", &T::TurnOn).method("TurnOff", &T::TurnOff);
 }

@@ -21,12 +21,9 @@ void TorchController::describe(engine::TypeBuilder<TorchController>& t) {
     t.field("isOn", &T::isOn)
         .field("isOnMat", &T::isOnMat)
         .field("isOffMat", &T::isOffMat)
-        .field("animator", &T::animator)
-        .field("candleLightScript", &T::candleLightScript)
         .field("redLight", &T::redLight)
         .field("redLight2D", &T::redLight2D)
         .field("torchSmoke", &T::torchSmoke)
-        .field("soundManager", &T::soundManager)
         .field("sr", &T::sr);
     t.method("TurnOn", &T::TurnOn).method("TurnOff", &T::TurnOff);
 }

@@ -24,7 +24,6 @@ class TorchController : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<TorchController>& t);
 
-
     bool isOn = false;
     std::shared_ptr<engine::Material> isOnMat;
     std::shared_ptr<engine::Material> isOffMat;

@@ -63,7 +63,8 @@ void LightTrail::LightControl() {
         lightBlinkFrequency = kFastestPulse;
     }
     const double phase = 2 * std::numbers::pi * world().clock().gameTime() * lightBlinkFrequency;
-    float intensity = minIntensity + (maxIntensity - minIntensity) * (0.5f + 0.5f * static_cast<float>(std::sin(phase)));
+    float intensity =
+        minIntensity + (maxIntensity - minIntensity) * (0.5f + 0.5f * static_cast<float>(std::sin(phase)));
     if (fading()) {
         const float f = fadeFraction();
         intensity *= f * f * (3 - 2 * f);

@@ -28,8 +28,7 @@ public:
     // A cancelled soul's trails.
     static constexpr float kCancelledTrailLifetime = 0.1f;
     static constexpr float kCancelledTrailRatio = 0.3f;
-    static inline const std::array<std::string, 3> kNightSounds{"soulTimerWhishpers", "ghostBreath1",
-                                                                 "violinSuspense"};
+    static inline const std::array<std::string, 3> kNightSounds{"soulTimerWhishpers", "ghostBreath1", "violinSuspense"};
 
     engine::TemplateRef soulTimer;
     engine::TemplateRef playerSoulsForceField;

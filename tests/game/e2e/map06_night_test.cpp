@@ -48,7 +48,8 @@ NightRecord play() {
             }
         engine::Object* sun = w.findByName("Sun");
         r.sunUpAtEnd = sun && sun->activeInTree();
-        if (engine::Object* night = w.findByName("GlobalLight")) r.nightLightAtEnd = night->get<engine::Light>()->intensity;
+        if (engine::Object* night = w.findByName("GlobalLight"))
+            r.nightLightAtEnd = night->get<engine::Light>()->intensity;
         r.soulsInWorld = static_cast<int>(w.findAll<game::SoulHurt>().size());
         r.torchWetAtEnd = G::torchIsWet;
         r.torchOnAtEnd = G::torchIsOn;
@@ -136,9 +137,8 @@ TEST_F(Map06Night, UnlitTheFifthSoulTakesHimThirteenSecondsIntoTheRun) {
     // Souls at 5, 7, 9, 11 s; the fifth, at 13 s, kills.
     const std::vector<int> seconds{5, 7, 9, 11};
     for (size_t i = 0; i < seconds.size(); ++i) {
-        const auto soul = run().frameOf("a soul gathers around the hero at (-28.1, 0.4) (" + std::to_string(i + 1) +
-                                            " of 5)",
-                                        start);
+        const auto soul =
+            run().frameOf("a soul gathers around the hero at (-28.1, 0.4) (" + std::to_string(i + 1) + " of 5)", start);
         ASSERT_TRUE(soul) << i;
         EXPECT_NEAR(static_cast<double>(*soul - start), seconds[i] * 60.0, 2) << i;
     }
