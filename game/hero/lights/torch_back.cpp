@@ -39,6 +39,8 @@ void TorchBack::frame() {
         TurnOn();
     else if (!G::torchIsOn && isOn)
         TurnOff();
+    // A torch lit while hidden had its animator started afresh when shown: the flame follows the torch.
+    if (animator && animator->getBoolParam("On") != isOn) animator->setBoolParam("On", isOn);
     torch_flame::showMaterial(spriteRenderer.get(), isOn && !G::TorchIsRearAMask ? isOnMat : isOffMat);
 }
 
