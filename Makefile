@@ -104,6 +104,9 @@ demo: deps
 	rm -rf build-release/demo-save-map09
 	./build-release/platformer --data-dir data --scene Map09 --easy --input data/demo/map09_boss.input \
 		--save-dir build-release/demo-save-map09 --frames 5200
+	rm -rf build-release/demo-save-map06-night
+	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_night.input \
+		--save-dir build-release/demo-save-map06-night --frames 2400
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

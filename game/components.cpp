@@ -111,6 +111,7 @@
 #include "game/enemies/damage/hurt_player.hpp"
 #include "game/enemies/damage/hurt_weapon.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
+#include "game/enemies/damage/soul_hurt.hpp"
 #include "game/enemies/damage/txt_multiplier.hpp"
 #include "game/enemies/melee/enemy_melee.hpp"
 #include "game/enemies/melee/new_melee_ai.hpp"
@@ -135,6 +136,14 @@
 #include "game/hero/body/shield_collider_activator.hpp"
 #include "game/hero/body/shield_has_no_effect.hpp"
 #include "game/hero/body/silhouette_controller.hpp"
+#include "game/hero/lights/candle_light_script.hpp"
+#include "game/hero/lights/lamp_controller.hpp"
+#include "game/hero/lights/lamp_joint_changer.hpp"
+#include "game/hero/lights/player_sparks_activator.hpp"
+#include "game/hero/lights/sparks_script.hpp"
+#include "game/hero/lights/torch_back.hpp"
+#include "game/hero/lights/torch_controller.hpp"
+#include "game/hero/lights/torch_smoke_script.hpp"
 #include "game/hero/projectiles/hammer_script.hpp"
 #include "game/hero/projectiles/hanglider.hpp"
 #include "game/hero/projectiles/medi_bomb.hpp"
@@ -298,14 +307,22 @@
 #include "game/level/switches/undetector.hpp"
 #include "game/level/tutorial/tuto_manager.hpp"
 #include "game/level/water_night/algae_light.hpp"
+#include "game/level/water_night/background_torch.hpp"
 #include "game/level/water_night/below_water_detector.hpp"
 #include "game/level/water_night/bouyancy_controller.hpp"
 #include "game/level/water_night/bubble_limiter.hpp"
 #include "game/level/water_night/bubble_starter.hpp"
 #include "game/level/water_night/check_if_bubbles_are_in_water.hpp"
 #include "game/level/water_night/following_bubbles.hpp"
+#include "game/level/water_night/keep_torch_dry_on_beam.hpp"
+#include "game/level/water_night/light_detector.hpp"
+#include "game/level/water_night/light_intensity_controller.hpp"
+#include "game/level/water_night/light_trail.hpp"
 #include "game/level/water_night/out_water_workaround.hpp"
+#include "game/level/water_night/soul_timer_controller.hpp"
+#include "game/level/water_night/sprite_mask_detector.hpp"
 #include "game/level/water_night/toxic_water_achivement.hpp"
+#include "game/level/water_night/turn_off_sun.hpp"
 #include "game/level/water_night/water_check_enemies.hpp"
 #include "game/level/water_night/water_depending_on_quality.hpp"
 #include "game/level/water_night/water_script.hpp"
@@ -752,6 +769,24 @@ void registerAll() {
     engine::registerComponent<Map09Manager>("Map09Manager");
     engine::registerComponent<Map09SoundManager>("Map09SoundManager");
     engine::registerComponent<RefreshIgnoreHurtBossGO>("RefreshIgnoreHurtBossGO");
+    // Torch, lamp and the night.
+    engine::registerComponent<CandleLightScript>("CandleLightScript");
+    engine::registerComponent<TorchController>("TorchController");
+    engine::registerComponent<TorchBack>("TorchBack");
+    engine::registerComponent<LampController>("LampController");
+    engine::registerComponent<SparksScript>("SparksScript");
+    engine::registerComponent<PlayerSparksActivator>("PlayerSparksActivator");
+    engine::registerComponent<LampJointChanger>("LampJointChanger");
+    engine::registerComponent<TorchSmokeScript>("TorchSmokeScript");
+    engine::registerComponent<KeepTorchDryOnBeam>("KeepTorchDryOnBeam");
+    engine::registerComponent<SoulTimerController>("SoulTimerController");
+    engine::registerComponent<SoulHurt>("SoulHurt");
+    engine::registerComponent<LightDetector>("LightDetector");
+    engine::registerComponent<BackgroundTorch>("BackgroundTorch");
+    engine::registerComponent<LightTrail>("LightTrail");
+    engine::registerComponent<LightIntensityController>("LightIntensityController");
+    engine::registerComponent<SpriteMaskDetector>("SpriteMaskDetector");
+    engine::registerComponent<TurnOffSun>("TurnOffSun");
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/buoyancy.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/light.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
 #include "engine/ui/ui.hpp"
@@ -47,6 +48,9 @@
 #include "game/level/platforms/rotate_effector_plat.hpp"
 #include "game/level/switches/aligned_detector.hpp"
 #include "game/level/switches/lever.hpp"
+#include "game/level/water_night/light_intensity_controller.hpp"
+#include "game/level/water_night/soul_timer_controller.hpp"
+#include "game/level/water_night/turn_off_sun.hpp"
 #include "game/text/localisation/translate.hpp"
 
 namespace app {
@@ -181,6 +185,7 @@ private:
         observeWater();
         observeMenus();
         observePlatforms();
+        observeNight();
     }
 
     void sceneChanged(bool again) {
@@ -246,6 +251,7 @@ private:
             if (auto* view = t->get<engine::TextView>()) translated_.push_back({view, std::string(), std::string()});
         watchWater();
         watchPlatforms();
+        watchNight();
         if (scene_ == "CompleteLevel")
             for (size_t i = 0; i < kCompletionCount; ++i)
                 if (engine::Object* o = w.findByName(kCompletionTexts[i])) texts_[i] = o->get<engine::TextView>();
@@ -668,6 +674,69 @@ private:
         }
     }
 
+    // The lights of a night map: the sun, the dimming zones and the soul timer of the new scene.
+    void watchNight() {
+        engine::World& w = world();
+        souls_ = w.findFirst<game::SoulTimerController>(true);
+        soulsRunning_ = false;
+        soulCount_ = 0;
+        suns_.clear();
+        for (game::TurnOffSun* t : w.findAll<game::TurnOffSun>(true))
+            if (t->sun) suns_.push_back({t->sun, t->sun->activeInTree()});
+        dimmers_.clear();
+        for (game::LightIntensityController* l : w.findAll<game::LightIntensityController>(true))
+            if (l->globalLight) dimmers_.push_back({l->globalLight, false});
+    }
+
+    // The hero's torch and lamp, the light zones he stands in, the souls that gather in the dark.
+    void observeNight() {
+        const engine::Vec3 at = body_ ? body_->object().position() : engine::Vec3{};
+        if (G::torchIsOn != torchOn_)
+            emit("night", std::string(G::torchIsOn ? "the hero's torch lights at " : "the hero's torch goes out at ") +
+                              xy(at) + (G::torchIsWet && !G::torchIsOn ? " (wet)" : ""));
+        torchOn_ = G::torchIsOn;
+        if (G::lampIsOn != lampOn_)
+            emit("night",
+                 std::string(G::lampIsOn ? "the hero's lamp lights at " : "the hero's lamp goes out at ") + xy(at));
+        lampOn_ = G::lampIsOn;
+        if (G::playerIsIlluminated != inLightZone_)
+            emit("night", std::string(G::playerIsIlluminated ? "the hero steps into a light zone at "
+                                                             : "the hero leaves the light zone at ") +
+                              xy(at));
+        inLightZone_ = G::playerIsIlluminated;
+        if (G::TorchIsRearAMask != behindMask_)
+            emit("night", G::TorchIsRearAMask ? "the torch passes behind a masked sprite"
+                                              : "the torch comes out from behind the masked sprite");
+        behindMask_ = G::TorchIsRearAMask;
+        for (Sun& s : suns_) {
+            const bool up = s.sun && s.sun->activeInTree();
+            if (!up && s.up) emit("night", "the sun '" + s.name() + "' goes down");
+            s.up = up;
+        }
+        for (Dimmer& d : dimmers_) {
+            const bool dim = d.light && d.light->intensity <= game::LightIntensityController::kDimmed + 1e-4f;
+            if (dim && !d.dim) emit("night", "'" + d.light->object().name() + "' dims to a faint glow");
+            d.dim = dim;
+        }
+        if (!souls_) return;
+        if (souls_->soulActivated && !soulsRunning_)
+            emit("night", "the hero is in the dark: the souls begin to gather");
+        if (!souls_->soulActivated && soulsRunning_)
+            emit("night",
+                 game::PlayersController::HeroIsLit() ? "light scatters the souls" : "the souls stop gathering");
+        soulsRunning_ = souls_->soulActivated;
+        const int made = souls_->instantiatedSouls;
+        if (made > soulCount_)
+            emit("night", "a soul gathers around the hero at " + xy(at) + " (" + std::to_string(made) + " of " +
+                              std::to_string(game::SoulTimerController::kSoulsToKill) + ")");
+        soulCount_ = made;
+        // The fifth soul ends the run at once: its count is back at 0 by the frame's end.
+        if (souls_->souls.back() && souls_->souls.back() != fatal_) {
+            fatal_ = souls_->souls.back();
+            emit("night", "the fifth soul takes the hero at " + xy(at));
+        }
+    }
+
     void traceCompletion() {
         auto t = [this](size_t i) -> const std::string& { return shown_[i]; };
         std::string text = "the map counted out: keys " + t(0) + t(1) + ", coins " + t(2) + ", secrets " + t(3) + t(4) +
@@ -687,6 +756,15 @@ private:
         bool off = true;
     };
 
+    struct Sun {
+        engine::Ref<engine::Object> sun;
+        bool up = true;
+        std::string name() const { return sun ? sun->name() : std::string("sun"); }
+    };
+    struct Dimmer {
+        engine::Ref<engine::Light> light;
+        bool dim = false;
+    };
     struct Fluid {
         engine::Ref<engine::Buoyancy> fluid;
         bool lifts = false;
@@ -822,6 +900,16 @@ private:
     bool swimming_ = false;
     bool glider_ = false;
     bool gliding_ = false;
+    engine::Ref<game::SoulTimerController> souls_;
+    engine::Ref<engine::Object> fatal_;
+    bool soulsRunning_ = false;
+    int soulCount_ = 0;
+    bool torchOn_ = false;
+    bool lampOn_ = false;
+    bool inLightZone_ = false;
+    bool behindMask_ = false;
+    std::vector<Sun> suns_;
+    std::vector<Dimmer> dimmers_;
 };
 
 PlaySession::PlaySession(SessionSettings settings, Sink sink)

@@ -423,6 +423,11 @@ public:
     void DraggingPushNGrabSound();
     void AnimPushNGrab();
 
+    // --- Torch and lamp (players_controller_torch.cpp) ---
+    // The hero counts as lit while his torch or his lamp burns or he stands in a light zone: the night
+    // souls keep away from him then.
+    static bool HeroIsLit();
+
     // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
     // Item menus.
     void CheckRadialMenu() {}

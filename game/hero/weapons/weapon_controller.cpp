@@ -9,6 +9,7 @@
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
+#include "game/hero/lights/torch_controller.hpp"
 #include "game/hero/projectiles/no_collide_temp.hpp"
 #include "game/hero/weapons/change_quiver.hpp"
 
@@ -130,6 +131,13 @@ void WeaponController::begin() {
         animator = playerOne->object().findInChildren<engine::StateAnimator>(true);
         ReloadComponents(playerOne->object());
     }
+    TakeTorchController();
+}
+
+void WeaponController::TakeTorchController() {
+    torchController = torch ? torch->get<TorchController>() : nullptr;
+    // The torch in hand waits hidden, so it has not looked up its own parts yet.
+    if (torchController) torchController->Init();
 }
 
 void WeaponController::ReloadComponents(engine::Object& body) {
@@ -362,7 +370,8 @@ void WeaponController::RestoreAnim() {
 }
 
 void WeaponController::TurnOnTorch() {
-    // Lighting is the torch controller's: until it exists the torch stays as it is.
+    if (!torchController) TakeTorchController();
+    if (torchController) torchController->TurnOn();
 }
 
 } // namespace game

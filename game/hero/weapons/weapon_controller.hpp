@@ -22,6 +22,7 @@ namespace game {
 
 class ChangeQuiver;
 class GlobalVarsInGame;
+class TorchController;
 class PlayerOneScript;
 class PlayersController;
 
@@ -91,6 +92,8 @@ public:
     engine::TemplateRef mediBomb;
     engine::Ref<PlayerOneScript> playerOne;
     std::vector<engine::Ref<ChangeQuiver>> changeQuiver;
+    // The torch part's controller, looked up on the torch part when missing (a new body brings a new one).
+    engine::Ref<TorchController> torchController;
     // The cycle order; the lamp is carried beside the item in hand and is not in it.
     std::vector<std::string> weaponOrder{kPushNGrab, kSword, kBombs, kArrows, kPlungers, kHammer, kEpStatue, kTorch};
 
@@ -179,8 +182,10 @@ private:
     static bool BlinkingOrDead();
     // Shows the back parts the hand state calls for at `order`; the quiver only when its order differs.
     void ShowBackChoice(int order);
-    // The torch lights itself through its own controller once that exists.
+    // Lights the torch through the torch part's controller.
     void TurnOnTorch();
+    // The torch part's controller, readied for its first lighting.
+    void TakeTorchController();
     static void SetShown(const engine::Ref<engine::Object>& part, bool shown);
     static void SetOrder(const engine::Ref<engine::Object>& part, int order);
     static int OrderOf(const engine::Ref<engine::Object>& part);
