@@ -63,6 +63,11 @@ bool BatAI::seekerDone() const {
 }
 
 void BatAI::UpdatePath() {
+    // The death may switch this component off before its own frame sees it: a corpse asks no more paths.
+    if (damage_ && damage_->dead) {
+        cancelCalls("UpdatePath");
+        return;
+    }
     if (!rb) return;
     const engine::Vec3 from{rb->position().x, rb->position().y, 0};
     engine::Ref<BatAI> self(this);
@@ -142,10 +147,15 @@ void BatAI::chase() {
 void BatAI::searchAndGoHome(float dt) {
     const float x = rb ? rb->position().x : object().position().x;
     if (lastPlayerSeenPosition.x == 0) {
+        // No spot to search (the hero's body was replaced): straight home, and the full rest there.
         lastPlayerSeenPosition = startingPos;
         newDestination = startingPos;
+        timeSeeking = setTime;
     }
-    if (std::abs(x - lastPlayerSeenPosition.x) < kOnSpot) {
+    // The search runs only while the spot is still the destination: once home is, only the rest there
+    // counts, or a search spot at the roost would restart the countdown before the bat could sleep.
+    const bool searching = newDestination.x != startingPos.x || newDestination.y != startingPos.y;
+    if (searching && std::abs(x - lastPlayerSeenPosition.x) < kOnSpot) {
         timeSeeking -= dt;
         if (timeSeeking < 0) {
             newDestination = startingPos;

@@ -66,6 +66,11 @@ bool BeeAI::seekerDone() const {
 }
 
 void BeeAI::UpdatePath() {
+    // The death may switch this component off before its own frame sees it: a corpse asks no more paths.
+    if (damage_ && damage_->dead) {
+        cancelCalls("UpdatePath");
+        return;
+    }
     if (!rb) return;
     const engine::Vec3 from{rb->position().x, rb->position().y, 0};
     engine::Ref<BeeAI> self(this);

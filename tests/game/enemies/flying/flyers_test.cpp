@@ -102,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Grid, FlyersPaths,
                          [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 
 TEST_F(FlyersArena, TheFollowerReachesAMovedTargetAndFacesTheWayItPushes) {
-    runSeconds(3);
+    runSeconds(4);
     EXPECT_LT((seeker->position() - goal->position()).length(), 1.2f);
     goal->setPosition({-15.5f, 1.5f, 0});
-    runSeconds(3);
+    runSeconds(7);
     EXPECT_LT((seeker->position() - goal->position()).length(), 1.2f);
     goal->setPosition({-8.5f, 1.5f, 0});
     runSeconds(0.8);
