@@ -119,6 +119,11 @@
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
+#include "game/enemies/standalone/bat_ai.hpp"
+#include "game/enemies/standalone/bee_ai.hpp"
+#include "game/enemies/standalone/bee_rotation.hpp"
+#include "game/enemies/standalone/enemy_ai.hpp"
+#include "game/enemies/standalone/enemy_gfx.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
 #include "game/enemies/trees/enemie_jump.hpp"
@@ -431,6 +436,12 @@ void registerAll() {
     engine::registerComponent<HDRColorController>("HDRColorController");
     engine::registerComponent<AlignToGround2D>("AlignToGround2D");
     engine::registerComponent<AlignEnemyWithGround>("AlignEnemyWithGround");
+    // The flying enemies.
+    engine::registerComponent<BatAI>("BatAI");
+    engine::registerComponent<BeeAI>("BeeAI");
+    engine::registerComponent<BeeRotation>("BeeRotation");
+    engine::registerComponent<enemyAI>("enemyAI");
+    engine::registerComponent<EnemyGFX>("EnemyGFX");
     engine::registerComponent<ScoreOnBreakOrHurt>("ScoreOnBreakOrHurt");
     engine::registerComponent<ScoreScript>("ScoreScript");
     engine::registerComponent<PlayerArrow>("PlayerArrow");

@@ -12,6 +12,7 @@
 #include "engine/core/random.hpp"
 #include "engine/data/asset_field.hpp"
 #include "engine/nav/path_agent.hpp"
+#include "engine/nav/path_requester.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -309,6 +310,7 @@ void EnemiesDamage::Die() {
         if (engine::Object* carrier = self.parent()) {
             if (auto* bee = carrier->get<BeeAI>()) bee->setEnabled(false);
             if (auto* agent = carrier->get<engine::PathAgent>()) agent->setEnabled(false);
+            if (auto* seeker = carrier->get<engine::PathRequester>()) seeker->setEnabled(false);
         }
     }
 
@@ -340,10 +342,15 @@ void EnemiesDamage::Die() {
 void EnemiesDamage::switchOffKind() {
     engine::Object& self = object();
     batAI = self.get<BatAI>();
-    if (batAI)
+    // The flyers lose their path finding: the agent and the requester that asks for their paths.
+    if (batAI) {
         if (auto* agent = self.get<engine::PathAgent>()) world().destroy(agent);
-    if (beeAI)
+        if (auto* seeker = self.get<engine::PathRequester>()) world().destroy(seeker);
+    }
+    if (beeAI) {
         if (auto* agent = beeAI->object().get<engine::PathAgent>()) world().destroy(agent);
+        if (auto* seeker = beeAI->object().get<engine::PathRequester>()) world().destroy(seeker);
+    }
     if (_goblinsArcher) {
         _goblinsArcher->setEnabled(false);
         if (auto* polygon = self.findInChildren<engine::PolygonCollider>()) polygon->setEnabled(false);
