@@ -89,6 +89,9 @@ demo: deps
 	rm -rf build-release/demo-save-map04-rocks
 	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_rocks.input \
 		--save-dir build-release/demo-save-map04-rocks --frames 1800
+	rm -rf build-release/demo-save-map01-pause
+	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_pause.input \
+		--save-dir build-release/demo-save-map01-pause --frames 950
 	rm -rf build-release/demo-save-map07
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
 		--save-dir build-release/demo-save-map07 --frames 1800

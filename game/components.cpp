@@ -51,8 +51,20 @@
 #include "game/menus/main/show_off_btn_main_menu.hpp"
 #include "game/menus/main/show_up_btn_main_menu.hpp"
 #include "game/menus/main/switch_off_panel_demo.hpp"
+#include "game/menus/hud/attack_icon_controller.hpp"
+#include "game/menus/hud/canvas_dead.hpp"
+#include "game/menus/hud/items_count.hpp"
+#include "game/menus/hud/keys_menu_controller.hpp"
+#include "game/menus/hud/random_hints.hpp"
+#include "game/menus/hud/selected_items_menu.hpp"
+#include "game/menus/pause/advert.hpp"
 #include "game/menus/pause/change_icon_night.hpp"
 #include "game/menus/pause/end_state_pause.hpp"
+#include "game/menus/pause/exit_anim_panel_quit.hpp"
+#include "game/menus/pause/onselect_btn_settings.hpp"
+#include "game/menus/pause/pause_box_open_scale.hpp"
+#include "game/menus/pause/pause_icon_equiped.hpp"
+#include "game/menus/pause/settings_controller.hpp"
 #include "game/menus/pause/start_state_pause.hpp"
 #include "game/menus/score/score_on_break_or_hurt.hpp"
 #include "game/menus/score/score_script.hpp"
@@ -67,12 +79,17 @@
 #include "game/menus/screens/logos_cueue.hpp"
 #include "game/menus/screens/new_title_trigger.hpp"
 #include "game/menus/screens/pop_up.hpp"
+#include "game/menus/screens/pop_up_close_time_scale.hpp"
+#include "game/menus/screens/pop_up_logic.hpp"
+#include "game/menus/screens/pop_up_system.hpp"
 #include "game/menus/screens/restore_scale_btns.hpp"
 #include "game/menus/screens/start_game_pad_anim.hpp"
 #include "game/menus/screens/title_animation.hpp"
 #include "game/menus/screens/title_enabler.hpp"
 #include "game/menus/screens/titleanimation_behave.hpp"
 #include "game/menus/screens/version_txt.hpp"
+#include "game/menus/settings/auto_check_controls_ui_settings.hpp"
+#include "game/menus/settings/settings_selected_menu.hpp"
 #include "game/menus/touch/change_txt_on_btn_on_web.hpp"
 #include "game/menus/touch/check_controls_by_touch.hpp"
 #include "game/menus/touch/control_rebinding.hpp"
@@ -656,10 +673,9 @@ void registerAll() {
     engine::registerComponent<ControlRebinding>("ControlRebinding");
     engine::registerComponent<ToggleWebControls>("ToggleWebControls");
     engine::registerComponent<ChangeTXTonBtnOnWeb>("ChangeTXTonBtnOnWeb");
-    // Stand-ins that scene data places already: the hero controller's stick, the pause button's night
-    // icon, throwers, and the enemy parts the damage rules read.
+    // Stand-ins that scene data places already: the hero controller's stick, throwers, and the enemy
+    // parts the damage rules read.
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
-    engine::registerComponent<ChangeIconNight>("ChangeIconNight");
     engine::registerComponent<AnimalsAITree>("AnimalsAITree");
     engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
     engine::registerComponent<Slime>("Slime");
@@ -798,6 +814,25 @@ void registerAll() {
     engine::registerComponent<LightIntensityController>("LightIntensityController");
     engine::registerComponent<SpriteMaskDetector>("SpriteMaskDetector");
     engine::registerComponent<TurnOffSun>("TurnOffSun");
+    // Pause menu, HUD and hint pop-ups.
+    engine::registerComponent<SettingsController>("SettingsController");
+    engine::registerComponent<SettingsSelectedMenu>("SettingsSelectedMenu");
+    engine::registerComponent<OnselectBtnSettings>("OnselectBtnSettings");
+    engine::registerComponent<PauseIconEquiped>("PauseIconEquiped");
+    engine::registerComponent<Advert>("Advert");
+    engine::registerStateHook<exitAnimPanelQuit>("exitAnimPanelQuit");
+    engine::registerStateHook<PauseBoxOpenScale>("PauseBoxOpenScale");
+    engine::registerComponent<ChangeIconNight>("ChangeIconNight");
+    engine::registerComponent<AutoCheckControlsUISettings>("AutoCheckControlsUISettings");
+    engine::registerComponent<PopUpLogic>("PopUpLogic");
+    engine::registerComponent<PopUpSystem>("PopUpSystem");
+    engine::registerStateHook<PopUpCloseTimeScale>("PopUpCloseTimeScale");
+    engine::registerComponent<ItemsCount>("ItemsCount");
+    engine::registerComponent<SelectedItemsMenu>("SelectedItemsMenu");
+    engine::registerComponent<KeysMenuController>("KeysMenuController");
+    engine::registerComponent<AttackIconController>("AttackIconController");
+    engine::registerComponent<CanvasDead>("CanvasDead");
+    engine::registerComponent<RandomHints>("RandomHints");
 }
 
 } // namespace

@@ -64,6 +64,7 @@ bool GameManager::inMenuScene() const {
 }
 
 void GameManager::PauseBtn() {
+    engine::log::info("pause menu opens");
     G::inMenus = true;
     animatorSettings = pauseBox ? pauseBox->get<engine::StateAnimator>() : nullptr;
     if (animatorSettings)
@@ -94,6 +95,7 @@ void GameManager::PauseBtn() {
 }
 
 void GameManager::UnpauseBtn() {
+    engine::log::info("pause menu closes");
     if (animatorSettings) animatorSettings->setTriggerParam("CloseP");
     if (pauseBtn) {
         ColorToAlpha(*pauseBtn, 1);

@@ -438,11 +438,6 @@ public:
     void OnRightStickMoved(const engine::ActionEvent&) {}
     void OnRightStickReleased(const engine::ActionEvent&) {}
     // Pause, pop-up and intro-skip input.
-    void PauseMenu() {}
-    void CheckTimeScaledActions() {}
-    void MenuSet(const engine::ActionEvent&) {}
-    void ContinuePause(const engine::ActionEvent&) {}
-    void PopUpClose(const engine::ActionEvent&) {}
     // Intro skip hold (players_controller_intro_skip.cpp): the held start input or a finger fills the skip
     // bar and, past the limit, skips the intro film.
     bool countSkipIntroTimer = false;
@@ -452,7 +447,13 @@ public:
     void SkipIntroTimer();
     void CancelSkipIntro();
     void DisableMenuItems() {}
-    void CloseSettingControls() {}
+    // Pause menu and hint pop-up input (players_controller_pause.cpp).
+    void PauseMenu();
+    void CheckTimeScaledActions();
+    void MenuSet(const engine::ActionEvent& context);
+    void CloseSettingControls();
+    void ContinuePause(const engine::ActionEvent& context);
+    void PopUpClose(const engine::ActionEvent& context);
 
 private:
     // Creation step 1, also the first step of every scene load.

@@ -1,9 +1,18 @@
 #pragma once
-// A hint board's pop-up. For now only the arming by the hero's projectiles; showing the hint (the pause,
-// the box, the translated text) comes with the hint pop-ups themselves.
+// A hint board: a strike, a projectile hit followed by the hero at the board, or (once) the hero's first
+// entry into its area reveals its hint, which stops game time and shows the board's localised text in the
+// scene's pop-up box.
 #include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+
+namespace engine {
+class Collider;
+}
 
 namespace game {
+
+class PopUpLogic;
+class Translate;
 
 class PopUp : public engine::Component {
 public:
@@ -16,9 +25,15 @@ public:
     bool special = false;
     // Armed by a projectile hit: the hero in the area reveals the hint while it is set.
     bool archerWantToReveal = false;
+    engine::Ref<PopUpLogic> popUp;
+    engine::Ref<Translate> transl;
 
-    // Waiting for the hint pop-ups: shows this board's hint.
-    void RevealPopUp() {}
+    void begin() override;
+    void triggerBegin(engine::Collider& other) override;
+    void triggerStay(engine::Collider& other) override;
+
+    // Shows this board's hint now.
+    void RevealPopUp();
     void ArrowReveal();
     void RestoreArcherReveal();
 };
