@@ -290,7 +290,7 @@ void GameManager::ShowDeadScreen() {
 }
 
 void GameManager::GameOver() {
-    if (engine::Ref<EndMap> exit = world().findFirst<EndMap>())
+    if (engine::Ref<EndMap> exit = world().findFirst<EndMap>(true))
         exit->GameOver();
     else
         engine::log::error("GameManager: no EndMap in the scene; the game cannot end");

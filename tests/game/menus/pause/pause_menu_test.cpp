@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/state_animator.hpp"
 #include "engine/app/application.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/action_event.hpp"
@@ -26,6 +27,7 @@
 #include "game/menus/pause/settings_controller.hpp"
 #include "game/menus/screens/pop_up.hpp"
 #include "game/menus/screens/pop_up_system.hpp"
+#include "game/menus/settings/settings_selected_menu.hpp"
 #include "game/text/localisation/translate.hpp"
 #include "tests/game/kit/segment_kit.hpp"
 
@@ -172,7 +174,8 @@ TEST(PauseMenu, SubMenusGodModeNoticeAndConfirmationPanels) {
                EXPECT_TRUE(shown("CanvasPause/PauseBox/PanelPause"));
 
                // God mode flips and its label follows.
-               auto* label = objectAt(s.world(), "CanvasPause/PauseBox/PanelPause/BtnGodMode/Txt")->get<game::Translate>();
+               auto* label =
+                   objectAt(s.world(), "CanvasPause/PauseBox/PanelPause/BtnGodMode/Txt")->get<game::Translate>();
                menu.BtnGodMode();
                EXPECT_TRUE(G::godMode);
                EXPECT_EQ(label->msgParam, "S_ON");
@@ -214,7 +217,8 @@ TEST(PauseMenu, TheTouchLayoutSwitchWorksOnlyWithTouchInUse) {
         bool touch, gamepad;
         int before, after;
     };
-    const std::vector<Case> cases = {{true, false, 1, 2}, {true, false, 2, 1}, {true, false, 3, 3}, {false, true, 1, 1}};
+    const std::vector<Case> cases = {
+        {true, false, 1, 2}, {true, false, 2, 1}, {true, false, 3, 3}, {false, true, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "touch " << c.touch << ", layout " << c.before);
         int after = -1;
@@ -261,74 +265,65 @@ TEST(PauseMenu, ControlSettingsOpenTheEditorOfTheDeviceInUseWithTheBoxClosedAndT
 }
 
 TEST(PauseMenu, HudPiecesShowTheStateTheyShow) {
-    play("Map01", 40, {{15, [](app::PlaySession& s) {
-                            engine::World& w = s.world();
-                            // Keys 2 and 4 picked up: Green and Yellow opaque, Blue and Red faint.
-                            G::keysIDs = {2, 4};
-                            G::arrowsCount = 12;
-                            G::bombCount = 3;
-                            G::plungerCount = 0;
-                            G::epStatueCount = 1;
-                            objectAt(w, "CanvasHUD/ItemsMenu")->setOwnActive(true);
-                            std::map<std::string, float> alpha;
-                            for (const char* key : {"Blue", "Green", "Red", "Yellow"})
-                                alpha[key] = objectAt(w, std::string("CanvasHUD/ItemsMenu/Keys/") + key)
-                                                 ->get<engine::ImageView>()
-                                                 ->colour.a;
-                            EXPECT_EQ(alpha, (std::map<std::string, float>{
-                                                 {"Blue", 0.25f}, {"Green", 1}, {"Red", 0.25f}, {"Yellow", 1}}));
-                            std::map<std::string, std::string> counts;
-                            for (const char* t : {"CountArrow", "CountBomb", "CountPlunger", "CountStatue"})
-                                counts[t] = objectAt(w, std::string("CanvasHUD/ItemsMenu/") + t)
-                                                ->get<engine::TextView>()
-                                                ->text();
-                            EXPECT_EQ(counts, (std::map<std::string, std::string>{{"CountArrow", "12"},
-                                                                                   {"CountBomb", "3"},
-                                                                                   {"CountPlunger", "0"},
-                                                                                   {"CountStatue", "1"}}));
+    play("Map01", 40,
+         {{15,
+           [](app::PlaySession& s) {
+               engine::World& w = s.world();
+               // Keys 2 and 4 picked up: Green and Yellow opaque, Blue and Red faint.
+               G::keysIDs = {2, 4};
+               G::arrowsCount = 12;
+               G::bombCount = 3;
+               G::plungerCount = 0;
+               G::epStatueCount = 1;
+               objectAt(w, "CanvasHUD/ItemsMenu")->setOwnActive(true);
+               std::map<std::string, float> alpha;
+               for (const char* key : {"Blue", "Green", "Red", "Yellow"})
+                   alpha[key] =
+                       objectAt(w, std::string("CanvasHUD/ItemsMenu/Keys/") + key)->get<engine::ImageView>()->colour.a;
+               EXPECT_EQ(alpha,
+                         (std::map<std::string, float>{{"Blue", 0.25f}, {"Green", 1}, {"Red", 0.25f}, {"Yellow", 1}}));
+               std::map<std::string, std::string> counts;
+               for (const char* t : {"CountArrow", "CountBomb", "CountPlunger", "CountStatue"})
+                   counts[t] = objectAt(w, std::string("CanvasHUD/ItemsMenu/") + t)->get<engine::TextView>()->text();
+               EXPECT_EQ(counts,
+                         (std::map<std::string, std::string>{
+                             {"CountArrow", "12"}, {"CountBomb", "3"}, {"CountPlunger", "0"}, {"CountStatue", "1"}}));
 
-                            // Equipped arrows show their icon and count in the pause panel; nothing
-                            // equipped hides the count and its background.
-                            G::usingArrows = true;
-                            engine::Object* panel = objectAt(w, "CanvasPause/PauseBox/PanelPause");
-                            panel->setOwnActive(true);
-                            EXPECT_TRUE(objectAt(w, "CanvasPause/PauseBox/PanelPause/Arrows")->ownActive());
-                            EXPECT_TRUE(objectAt(w, "CanvasPause/PauseBox/PanelPause/BgCount")->ownActive());
-                            EXPECT_EQ(objectAt(w, "CanvasPause/PauseBox/PanelPause/CountTxt")
-                                          ->get<engine::TextView>()
-                                          ->text(),
-                                      "12");
-                            panel->setOwnActive(false);
-                            G::usingArrows = false;
-                            panel->setOwnActive(true);
-                            EXPECT_FALSE(objectAt(w, "CanvasPause/PauseBox/PanelPause/Arrows")->ownActive());
-                            EXPECT_FALSE(objectAt(w, "CanvasPause/PauseBox/PanelPause/BgCount")->ownActive());
-                            EXPECT_EQ(objectAt(w, "CanvasPause/PauseBox/PanelPause/CountTxt")
-                                          ->get<engine::TextView>()
-                                          ->text(),
-                                      "");
+               // Equipped arrows show their icon and count in the pause panel; nothing
+               // equipped hides the count and its background.
+               G::usingArrows = true;
+               engine::Object* panel = objectAt(w, "CanvasPause/PauseBox/PanelPause");
+               panel->setOwnActive(true);
+               EXPECT_TRUE(objectAt(w, "CanvasPause/PauseBox/PanelPause/Arrows")->ownActive());
+               EXPECT_TRUE(objectAt(w, "CanvasPause/PauseBox/PanelPause/BgCount")->ownActive());
+               EXPECT_EQ(objectAt(w, "CanvasPause/PauseBox/PanelPause/CountTxt")->get<engine::TextView>()->text(),
+                         "12");
+               panel->setOwnActive(false);
+               G::usingArrows = false;
+               panel->setOwnActive(true);
+               EXPECT_FALSE(objectAt(w, "CanvasPause/PauseBox/PanelPause/Arrows")->ownActive());
+               EXPECT_FALSE(objectAt(w, "CanvasPause/PauseBox/PanelPause/BgCount")->ownActive());
+               EXPECT_EQ(objectAt(w, "CanvasPause/PauseBox/PanelPause/CountTxt")->get<engine::TextView>()->text(), "");
 
-                            // Push and grab swaps the attack icon for the grab icon, and back. (The hero
-                            // sets the flag each step, so the icon's frame runs here by hand.)
-                            auto* icon = objectAt(w, "CanvasHUD/AttackIcon")->get<game::AttackIconController>();
-                            G::pushNGrab = true;
-                            icon->frame();
-                            EXPECT_TRUE(objectAt(w, "CanvasHUD/AttackIcon/Grab")->ownActive());
-                            EXPECT_FALSE(objectAt(w, "CanvasHUD/AttackIcon/Attack")->ownActive());
-                            G::pushNGrab = false;
-                            icon->frame();
-                            EXPECT_TRUE(objectAt(w, "CanvasHUD/AttackIcon/Attack")->ownActive());
-                            EXPECT_FALSE(objectAt(w, "CanvasHUD/AttackIcon/Grab")->ownActive());
-                        }},
-                       {17, [](app::PlaySession& s) { s.world().findFirst<game::CanvasDead>(true)->object().setOwnActive(true); }},
-                       {19, [](app::PlaySession& s) {
-                            // The death screen's rotating hint shows one of the four hints.
-                            const std::string& key = objectAt(s.world(), "CanvasDied/Hints/TxtHint")
-                                                         ->get<game::Translate>()
-                                                         ->msgParam;
-                            EXPECT_TRUE(key == "Hint_1" || key == "Hint_2" || key == "Hint_3" || key == "Hint_4")
-                                << key;
-                        }}});
+               // Push and grab swaps the attack icon for the grab icon, and back. (The hero
+               // sets the flag each step, so the icon's frame runs here by hand.)
+               auto* icon = objectAt(w, "CanvasHUD/AttackIcon")->get<game::AttackIconController>();
+               G::pushNGrab = true;
+               icon->frame();
+               EXPECT_TRUE(objectAt(w, "CanvasHUD/AttackIcon/Grab")->ownActive());
+               EXPECT_FALSE(objectAt(w, "CanvasHUD/AttackIcon/Attack")->ownActive());
+               G::pushNGrab = false;
+               icon->frame();
+               EXPECT_TRUE(objectAt(w, "CanvasHUD/AttackIcon/Attack")->ownActive());
+               EXPECT_FALSE(objectAt(w, "CanvasHUD/AttackIcon/Grab")->ownActive());
+           }},
+          {17, [](app::PlaySession& s) { s.world().findFirst<game::CanvasDead>(true)->object().setOwnActive(true); }},
+          {19, [](app::PlaySession& s) {
+               // The death screen's rotating hint shows one of the four hints.
+               const std::string& key =
+                   objectAt(s.world(), "CanvasDied/Hints/TxtHint")->get<game::Translate>()->msgParam;
+               EXPECT_TRUE(key == "Hint_1" || key == "Hint_2" || key == "Hint_3" || key == "Hint_4") << key;
+           }}});
 }
 
 TEST(PauseMenu, ThePauseButtonTakesTheNightIconOnANightMapOnly) {
@@ -340,13 +335,71 @@ TEST(PauseMenu, ThePauseButtonTakesTheNightIconOnANightMapOnly) {
     for (const Case& c : std::vector<Case>{{"Map01", false, false, ""}, {"Map01", false, true, "PauseNight"}}) {
         SCOPED_TRACE(c.scene);
         std::string sprite = "?";
-        play(c.scene, 20, {{10, [&](app::PlaySession&) { G::forceNightModeUI = c.forced; }},
-                           {15, [&](app::PlaySession& s) {
-                                auto* image = objectAt(s.world(), "CanvasControls/Pause")->get<engine::ImageView>();
-                                sprite = image->sprite() ? image->sprite()->name() : "";
-                            }}});
+        play(c.scene, 20,
+             {{10, [&](app::PlaySession&) { G::forceNightModeUI = c.forced; }},
+              {15, [&](app::PlaySession& s) {
+                   auto* image = objectAt(s.world(), "CanvasControls/Pause")->get<engine::ImageView>();
+                   sprite = image->sprite() ? image->sprite()->name() : "";
+               }}});
         EXPECT_EQ(sprite, c.sprite);
     }
+}
+
+} // namespace
+
+namespace {
+
+bool highlightOn(app::PlaySession& s, const std::string& name) {
+    return objectAt(s.world(), "CanvasPause/PauseBox")->get<engine::StateAnimator>()->getBoolParam(name);
+}
+
+TEST(PauseMenu, TheHighlightFollowsTheFocusedButtonOnly) {
+    play("Map01", 60,
+         {{15, [](app::PlaySession& s) { manager(s).PauseBtn(); }},
+          {40, [](app::PlaySession& s) {
+               // The main panel focused its first button as it opened.
+               EXPECT_TRUE(highlightOn(s, "BtnContinue"));
+               auto* menu = s.world().findFirst<game::SettingsSelectedMenu>(true).get();
+               menu->NewSelected(
+                   engine::Ref<engine::Object>(objectAt(s.world(), "CanvasPause/PauseBox/PanelPause/BtnGodMode")));
+               EXPECT_TRUE(highlightOn(s, "BtnGodMode"));
+               EXPECT_FALSE(highlightOn(s, "BtnContinue"));
+               // A name without a highlight clears them all.
+               menu->ActiveBtn("NoSuchButton");
+               for (const char* name : {"BtnContinue", "BtnGodMode", "BtnQuit"})
+                   EXPECT_FALSE(highlightOn(s, name)) << name;
+           }}});
+}
+
+TEST(PauseMenu, AHintInChineseUsesTheChineseDefaultFont) {
+    std::string font;
+    play("Map01", 30, {{12, [&](app::PlaySession& s) {
+                            G::lang = "ZHO";
+                            G::defaultChinesefont = "NotoSansCJK";
+                            objectAt(s.world(), "HintBoard")->get<game::PopUp>()->RevealPopUp();
+                            font =
+                                objectAt(s.world(), "CanvasPause/PopUpBox/PopUpText")->get<engine::TextView>()->font();
+                        }}});
+    EXPECT_EQ(font, "NotoSansCJK");
+}
+
+TEST(PauseMenu, GoToTheMainMenuFromThePauseMenuEndsTheRunWithTimeRunning) {
+    std::string scene;
+    double scale = -1;
+    play("Map01", 120,
+         {{15, [](app::PlaySession& s) { manager(s).PauseBtn(); }},
+          {40,
+           [](app::PlaySession& s) {
+               settings(s).BtnGoToMainMenu();
+               EXPECT_TRUE(objectAt(s.world(), "CanvasPause/PauseBox/PanelGoToMainMenu")->ownActive());
+               settings(s).BtnGoMainMenu();
+           }},
+          {119, [&](app::PlaySession& s) {
+               scene = s.world().activeScene().name;
+               scale = s.app().clock().timeScale();
+           }}});
+    EXPECT_EQ(scene, "MainMenu");
+    EXPECT_EQ(scale, 1);
 }
 
 } // namespace
