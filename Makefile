@@ -89,6 +89,7 @@ demo: deps
 	rm -rf build-release/demo-save-map04-rocks
 	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_rocks.input \
 		--save-dir build-release/demo-save-map04-rocks --frames 1800
+# Map01's pause menu and hint pop-up: a hint that stops time, god mode on and off by the mouse, a restart.
 	rm -rf build-release/demo-save-map01-pause
 	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_pause.input \
 		--save-dir build-release/demo-save-map01-pause --frames 950
