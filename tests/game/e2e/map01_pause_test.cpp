@@ -1,4 +1,4 @@
-// Map01's pause menu and hint pop-up, as `make demo` plays its segment: the hint board behind the start
+// Map01's pause menu and hint pop-up, as `make demo` plays its segment: the hint board over the start
 // pops its hint up and stops game time until the pop-up input closes it; the pause menu switches god mode
 // on by a click, the spike then hurts the hero without taking health, god mode goes off again, and the
 // menu's "Restart level" reloads the map from its start.
@@ -64,7 +64,7 @@ TEST_F(Map01Pause, TheHintPopsUpWithItsTextAndStopsTimeUntilThePopUpInputClosesI
     uint64_t opened = frameOf("hint pop-up opens: \"Behind you is only the wall");
     uint64_t closed = frameOf("hint pop-up closed", opened);
     EXPECT_GT(opened, 30u);
-    EXPECT_LT(opened, 80u) << "walking left from the start reaches the board";
+    EXPECT_LT(opened, 80u) << "a jump from the start reaches the board";
     // The pop-up input goes in at frame 120; the box's closing state takes a moment of real time.
     EXPECT_GE(closed, 120u);
     EXPECT_LT(closed, 150u);
