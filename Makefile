@@ -80,6 +80,9 @@ demo: deps
 	rm -rf build-release/demo-save-map03-steps
 	./build-release/platformer --data-dir data --scene Map03 --easy --input data/demo/map03_steps.input \
 		--save-dir build-release/demo-save-map03-steps --frames 1000
+	rm -rf build-release/demo-save-map03-bats
+	./build-release/platformer --data-dir data --scene Map03 --easy --input data/demo/map03_bats.input \
+		--save-dir build-release/demo-save-map03-bats --frames 700
 	rm -rf build-release/demo-save-map04
 	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_ropes.input \
 		--save-dir build-release/demo-save-map04 --frames 1400

@@ -27,6 +27,7 @@
 #include "game/components.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
+#include "game/enemies/standalone/bat_ai.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/flow/chain/end_map.hpp"
@@ -239,6 +240,8 @@ private:
             added.tree = e->get<game::GoblinsMelee>();
             if (!added.tree) added.tree = e->get<game::SkeletonMelee>();
             if (added.tree) added.animator = e->get<engine::StateAnimator>();
+            added.bat = e->get<game::BatAI>();
+            added.awake = added.bat && added.bat->awake;
             enemies_.push_back(std::move(added));
         }
         doors_.clear();
@@ -405,6 +408,7 @@ private:
             }
             if (!e.damage) continue;
             observeTree(e);
+            observeBat(e);
             if (e.damage->currentHealth != e.health) {
                 char buf[160];
                 std::snprintf(buf, sizeof buf, "'%s' hit: health %g -> %g", e.name.c_str(), e.health,
@@ -825,7 +829,18 @@ private:
         engine::Ref<engine::StateAnimator> animator;
         bool noticed = false;
         bool striking = false;
+        engine::Ref<game::BatAI> bat;
+        bool awake = false;
     };
+
+    // A bat waking at its roost and falling asleep there again.
+    void observeBat(Enemy& e) {
+        if (!e.bat || e.bat->awake == e.awake) return;
+        e.awake = e.bat->awake;
+        const std::string at = xy(e.bat->object().position());
+        emit("enemy", "'" + e.name +
+                          (e.awake ? "' wakes and hunts the hero from " : "' is back at its roost, asleep, at ") + at);
+    }
 
     // A tree enemy noticing the hero, and each strike it starts.
     void observeTree(Enemy& e) {

@@ -1,6 +1,7 @@
 #include "game/menus/hud/canvas_dead.hpp"
 
 #include "engine/anim/state_animator.hpp"
+#include "engine/core/object.hpp"
 
 namespace game {
 
