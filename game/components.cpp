@@ -327,7 +327,15 @@
 #include "game/level/switches/lever_regret_map02.hpp"
 #include "game/level/switches/levers_n_traps_controller.hpp"
 #include "game/level/switches/undetector.hpp"
+#include "game/level/tutorial/columns_detector.hpp"
+#include "game/level/tutorial/joke_detector.hpp"
+#include "game/level/tutorial/jump_here_detector.hpp"
+#include "game/level/tutorial/ledge_detector.hpp"
+#include "game/level/tutorial/look_up_detector_tuto.hpp"
+#include "game/level/tutorial/torch_lighter_detector.hpp"
+#include "game/level/tutorial/tuto_barrel_counter.hpp"
 #include "game/level/tutorial/tuto_manager.hpp"
+#include "game/level/tutorial/up_here_n_swing.hpp"
 #include "game/level/water_night/algae_light.hpp"
 #include "game/level/water_night/background_torch.hpp"
 #include "game/level/water_night/below_water_detector.hpp"
@@ -528,6 +536,14 @@ void registerAll() {
     engine::registerComponent<HardPathCheck>("HardPathCheck");
     engine::registerComponent<TheBox>("TheBox");
     engine::registerComponent<TutoManager>("TutoManager");
+    engine::registerComponent<TutoBarrelCounter>("TutoBarrelCounter");
+    engine::registerComponent<LookUpDetectorTuto>("LookUpDetectorTuto");
+    engine::registerComponent<ColumnsDetector>("ColumnsDetector");
+    engine::registerComponent<JokeDetector>("JokeDetector");
+    engine::registerComponent<jumpHereDetector>("jumpHereDetector");
+    engine::registerComponent<LedgeDetector>("LedgeDetector");
+    engine::registerComponent<UpHereNSwing>("UpHereNSwing");
+    engine::registerComponent<TorchLighterDetector>("TorchLighterDetector");
     engine::registerComponent<FishHorizontal>("FishHorizontal");
     engine::registerComponent<leverRegretMap02>("leverRegretMap02");
     engine::registerComponent<LeversNTrapsController>("LeversNTrapsController");
