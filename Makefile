@@ -114,6 +114,9 @@ demo: deps
 	rm -rf build-release/demo-save-map06-night
 	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_night.input \
 		--save-dir build-release/demo-save-map06-night --frames 2400
+	rm -rf build-release/demo-save-tutorial
+	./build-release/platformer --data-dir data --scene Tutorial --easy --input data/demo/tutorial.input \
+		--save-dir build-release/demo-save-tutorial --frames 2700
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -30,10 +30,10 @@ namespace {
 
 using G = game::GlobalVarsInGame;
 
-const std::vector<std::string> kPanels = {
-    "Tuto_NothingHere", "Tuto_LookUp",    "Tuto_Grab",      "Tuto_GoDown",        "Tuto_Checkpoint", "Tuto_Checkpoint1",
-    "Tuto_ClimbJoke",   "Tuto_ClimbJoke1", "Tuto_Torcheckpoint", "Tuto_Ledge",     "Tuto_HitMe",      "Tuto_Chest",
-    "Tuto_JumpHere",    "Tuto_UpHere",    "Tuto_Swing",     "Tuto_Run"};
+const std::vector<std::string> kPanels = {"Tuto_NothingHere",   "Tuto_LookUp",      "Tuto_Grab",      "Tuto_GoDown",
+                                          "Tuto_Checkpoint",    "Tuto_Checkpoint1", "Tuto_ClimbJoke", "Tuto_ClimbJoke1",
+                                          "Tuto_Torcheckpoint", "Tuto_Ledge",       "Tuto_HitMe",     "Tuto_Chest",
+                                          "Tuto_JumpHere",      "Tuto_UpHere",      "Tuto_Swing",     "Tuto_Run"};
 // The two jokes' punch lines come in later; every other panel is on from the start.
 bool startsHidden(const std::string& name) {
     return name == "Tuto_NothingHere" || name == "Tuto_ClimbJoke1";
@@ -51,7 +51,8 @@ const engine::Vec3 kAway{-30, 10, 0};
 
 std::string zone(const char* name, const char* type, engine::Vec3 at) {
     return std::string(R"({"name": ")") + name + R"(", "transform": {"position": [)" + std::to_string(at.x) + ", " +
-           std::to_string(at.y) + R"(]}, "components": [{"type": "BoxCollider", "fields": {"size": [2, 2], "isTrigger": true}}, {"type": ")" +
+           std::to_string(at.y) +
+           R"(]}, "components": [{"type": "BoxCollider", "fields": {"size": [2, 2], "isTrigger": true}}, {"type": ")" +
            type + R"("}]})";
 }
 
@@ -75,7 +76,7 @@ std::string directorJson(int sceneBarrels) {
         "bombToInstantiate": {"template": "Items/BombPickup"}, "bombDispenser": {"ref": "Tuto/BombDispenser"},
         "plungerToInstantiate": {"template": "Items/PlungerPickup"}, "plungerDispenser": {"ref": "Tuto/PlungerDispenser"},
         "barrelToInstantiate": {"template": "Level/PracticeBarrel"}, "barrelDispenser": {"ref": "Tuto/BarrelDispenser"},
-        "keepChecking": true, "firstTime": true, "barrels": 0,
+        "activateLookUpCanvas": false, "keepChecking": true, "firstTime": true, "barrels": 0,
         "canvasTutos": [)" +
            refs + R"(]}}],
       "children": [
@@ -86,11 +87,11 @@ std::string directorJson(int sceneBarrels) {
         {"name": "BarrelDispenser", "transform": {"position": [-12, 0.4]}},
         {"name": "Ground", "tag": "Ground", "layer": "Ground", "transform": {"position": [-10, -0.5]},
          "components": [{"type": "BoxCollider", "fields": {"size": [20, 1]}}]},
-        )" + zone("Columns", "ColumnsDetector", kColumnsZone) +
-           ", " + zone("Joke", "JokeDetector", kJokeZone) + ", " + zone("JumpHere", "jumpHereDetector", kJumpZone) + ", " +
-           zone("Ledge", "LedgeDetector", kLedgeZone) + ", " + zone("UpHere", "UpHereNSwing", kUpHereZone) + ", " +
-           zone("Torch", "TorchLighterDetector", kTorchZone) + ", " + zone("LookUp", "LookUpDetectorTuto", kLookUpZone) +
-           barrels + "]}";
+        )" +
+           zone("Columns", "ColumnsDetector", kColumnsZone) + ", " + zone("Joke", "JokeDetector", kJokeZone) + ", " +
+           zone("JumpHere", "jumpHereDetector", kJumpZone) + ", " + zone("Ledge", "LedgeDetector", kLedgeZone) + ", " +
+           zone("UpHere", "UpHereNSwing", kUpHereZone) + ", " + zone("Torch", "TorchLighterDetector", kTorchZone) +
+           ", " + zone("LookUp", "LookUpDetectorTuto", kLookUpZone) + barrels + "]}";
 }
 
 class TutoManagerTest : public gamekit::GameTest {
@@ -107,7 +108,8 @@ protected:
     }
 
     game::TutoManager& place(int sceneBarrels = 0) {
-        engine::Object* o = engine::instantiate(world(), gamekit::templateFrom(directorJson(sceneBarrels), "Test/Tuto"));
+        engine::Object* o =
+            engine::instantiate(world(), gamekit::templateFrom(directorJson(sceneBarrels), "Test/Tuto"));
         EXPECT_NE(o, nullptr);
         director = o->get<game::TutoManager>();
         return *director;
@@ -122,6 +124,7 @@ protected:
         h.add<engine::BoxCollider>().setSize({0.5f, 0.5f});
         return h;
     }
+
 public:
     float alpha(const std::string& panel) {
         engine::Object* p = director->panel(panel);
@@ -176,10 +179,14 @@ TEST_F(TutoManagerTest, EachHintFadesByTheHerosStateAndTheZoneHeReaches) {
          },
          {},
          {}},
-        {"dragging a crate", [](TutoManagerTest& t, engine::Object&) { t.controller->isMovingCrates = true; },
-         {"Tuto_Grab"}, {}},
-        {"dropping through a platform", [](TutoManagerTest& t, engine::Object&) { t.controller->isJumpingDown = true; },
-         {"Tuto_GoDown"}, {}},
+        {"dragging a crate",
+         [](TutoManagerTest& t, engine::Object&) { t.controller->isMovingCrates = true; },
+         {"Tuto_Grab"},
+         {}},
+        {"dropping through a platform",
+         [](TutoManagerTest& t, engine::Object&) { t.controller->isJumpingDown = true; },
+         {"Tuto_GoDown"},
+         {}},
         {"reaching the columns zone", at(kColumnsZone), {"Tuto_HitMe"}, {}},
         {"reaching the joke zone", at(kJokeZone), {"Tuto_ClimbJoke"}, {"Tuto_ClimbJoke1"}},
         {"reaching the jump zone", at(kJumpZone), {"Tuto_JumpHere"}, {}},
@@ -336,7 +343,8 @@ TEST_F(TutoManagerTest, ANewBarrelComesOneSecondAfterTheLastIsBroken) {
         if (m.barrels == 0) gone = world().clock().gameTime();
     }
     ASSERT_GE(gone, 0) << "the broken barrel leaves the count";
-    while (countNamed("PracticeBarrel(Clone)") == 0 && world().clock().gameTime() < gone + 2) runFrames(1);
+    while (countNamed("PracticeBarrel(Clone)") == 0 && world().clock().gameTime() < gone + 2)
+        runFrames(1);
     EXPECT_NEAR(world().clock().gameTime() - gone, 1.0, 0.05);
     ASSERT_EQ(countNamed("PracticeBarrel(Clone)"), 1);
     engine::Object* fresh = world().findByName("PracticeBarrel(Clone)");
