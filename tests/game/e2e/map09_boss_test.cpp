@@ -143,9 +143,8 @@ TEST_F(Map09Boss, TheLastTalkRollsTheRealCreditsAndTheGameEndsInTheMainMenu) {
 }
 
 TEST_F(Map09Boss, TheMapPlaysWithoutErrorsOrWarnings) {
-    // The main menu's own scene data is not this map's: the trace is read up to the switch to it.
+    // Through the credits and into the main menu.
     for (const app::TraceLine& l : run().trace) {
-        if (l.text == "The credits are over; the game ends") break;
         EXPECT_NE(l.kind, "error") << l.frame << ": " << l.text;
         EXPECT_NE(l.kind, "warning") << l.frame << ": " << l.text;
     }

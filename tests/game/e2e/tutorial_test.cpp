@@ -115,15 +115,10 @@ TEST_F(Tutorial, TheEndLeadsToTheMainMenuWithTheTutorialStoredAsDone) {
 }
 
 TEST_F(Tutorial, TheTutorialPlaysWithoutErrorsOrWarnings) {
-    // The main menu's own scene data is not the tutorial's (the kept hero controller finds no scene fields
-    // there and says so): the trace is read up to the frame of the switch.
-    const std::optional<uint64_t> menu = run().frameStarting("MainMenu loaded");
-    ASSERT_TRUE(menu.has_value());
-    for (const app::TraceLine& l : run().trace) {
-        if (l.frame >= *menu) break;
-        EXPECT_NE(l.kind, "error") << l.frame << ": " << l.text;
-        EXPECT_NE(l.kind, "warning") << l.frame << ": " << l.text;
-    }
+    // Up to the main menu and on in it: the kept hero controller finds its scene fields there too.
+    ASSERT_TRUE(run().frameStarting("MainMenu loaded"));
+    for (const app::TraceLine& l : run().problems())
+        ADD_FAILURE() << l.frame << ": " << l.kind << ": " << l.text;
 }
 
 } // namespace
