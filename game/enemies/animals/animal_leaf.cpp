@@ -20,8 +20,8 @@ constexpr float kNoWall = 100;
 } // namespace
 
 AnimalLeaf::AnimalLeaf(engine::Object& transform)
-    : _transform(transform), _animal(transform.get<AnimalsAITree>()),
-      _animator(transform.get<engine::StateAnimator>()), _audioSource(transform.get<engine::SoundSource>()),
+    : _transform(transform), _animal(transform.get<AnimalsAITree>()), _animator(transform.get<engine::StateAnimator>()),
+      _audioSource(transform.get<engine::SoundSource>()),
       _rayCastsCheckersAnimals(transform.get<AnimalCheckBordersAndObjects>()),
       _enemiesDamage(transform.get<EnemiesDamage>()), _enemiesStandingStill(transform.get<EnemiesStandingStill>()) {}
 

@@ -80,7 +80,8 @@ NodeState CheckEnemyInAttackRangeAnimal::inReach(engine::Object& target) {
                 setBool("Walking", false);
                 setBool("Running", false);
                 isWaitingToFacePlayer = true;
-                waitToFacePlayerCounter = engine::Random::global().real(minWaitTimeToFacePlayer, maxWaitTimeToFacePlayer);
+                waitToFacePlayerCounter =
+                    engine::Random::global().real(minWaitTimeToFacePlayer, maxWaitTimeToFacePlayer);
             }
             return NodeState::RUNNING;
         }
@@ -118,8 +119,8 @@ NodeState CheckEnemyInAttackRangeAnimal::inReach(engine::Object& target) {
         attackCoolDown = true;
         attackCooldownTimer = attackCooldownDuration;
         if (!attackSound.empty())
-            playClip(attackSound[static_cast<size_t>(
-                engine::Random::global().index(static_cast<int>(attackSound.size())))]);
+            playClip(
+                attackSound[static_cast<size_t>(engine::Random::global().index(static_cast<int>(attackSound.size())))]);
         return NodeState::SUCCESS;
     }
     if (roll() < kBackOff) {

@@ -55,8 +55,7 @@ NodeState TaskGoToTargetAnimal::charge() {
         turnTowards(targetAt);
         setBool("Running", true);
         refreshSensors();
-        if (sensors->isGroundOnFront)
-            moveTowards({targetAt.x, self.y, self.z}, chaseingSpeed * frameTime());
+        if (sensors->isGroundOnFront) moveTowards({targetAt.x, self.y, self.z}, chaseingSpeed * frameTime());
         if (Dist < attackRange && timeToCatchPlayer < 0) {
             timeToCatchPlayer = kCatchTime;
             forgetTarget();

@@ -104,8 +104,8 @@ void TaskAttackWithSpell::AttackThrowableSpell() {
     }
     mage.FaceingDir();
     offsetX = mage.isFacingRight ? std::abs(offsetX) : -std::abs(offsetX);
-    engine::Object* beam = engine::instantiate(world(), _throwSpell, engine::Vec3{self.x + offsetX, self.y + offsetY, 0},
-                                               engine::Quat::identity());
+    engine::Object* beam = engine::instantiate(
+        world(), _throwSpell, engine::Vec3{self.x + offsetX, self.y + offsetY, 0}, engine::Quat::identity());
     if (beam) {
         if (auto* magic = beam->get<MagicBeam>()) magic->AvoidMage(*_transform);
         if (auto* body = beam->get<engine::Body>())

@@ -7,7 +7,8 @@
 namespace game {
 
 void DirectSpellHurtBehave::describe(engine::TypeBuilder<DirectSpellHurtBehave>& t) {
-    t.field("collider2D", &DirectSpellHurtBehave::collider2D).field("disableDelay", &DirectSpellHurtBehave::disableDelay);
+    t.field("collider2D", &DirectSpellHurtBehave::collider2D)
+        .field("disableDelay", &DirectSpellHurtBehave::disableDelay);
     t.method("DisableCollider", &DirectSpellHurtBehave::DisableCollider);
 }
 

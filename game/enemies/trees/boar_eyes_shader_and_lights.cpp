@@ -9,7 +9,8 @@
 namespace game {
 
 void BoarEyesShaderAndLights::describe(engine::TypeBuilder<BoarEyesShaderAndLights>& t) {
-    t.field("boarAgressive", &BoarEyesShaderAndLights::boarAgressive).field("changed", &BoarEyesShaderAndLights::changed);
+    t.field("boarAgressive", &BoarEyesShaderAndLights::boarAgressive)
+        .field("changed", &BoarEyesShaderAndLights::changed);
 }
 
 void BoarEyesShaderAndLights::begin() {
