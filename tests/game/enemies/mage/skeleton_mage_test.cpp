@@ -18,12 +18,12 @@
 #include "engine/render/particles.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/hurt_player.hpp"
-#include "game/hero/body/player_one_script.hpp"
 #include "game/enemies/mage/check_teleport_and_player_distance.hpp"
 #include "game/enemies/mage/task_attack_with_spell.hpp"
 #include "game/enemies/projectiles/direct_spell_hurt_behave.hpp"
 #include "game/enemies/projectiles/electricity_ball_pre_attack.hpp"
 #include "game/enemies/projectiles/magic_beam.hpp"
+#include "game/hero/body/player_one_script.hpp"
 #include "tests/game/enemies/mage/mage_arena.hpp"
 
 namespace {
