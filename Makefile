@@ -112,6 +112,9 @@ demo: deps
 	rm -rf build-release/demo-save-map06
 	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_water.input \
 		--save-dir build-release/demo-save-map06 --frames 1500
+	rm -rf build-release/demo-save-map06-boar
+	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_boar.input \
+		--save-dir build-release/demo-save-map06-boar --frames 2400
 	rm -rf build-release/demo-save-map09
 	./build-release/platformer --data-dir data --scene Map09 --easy --input data/demo/map09_boss.input \
 		--save-dir build-release/demo-save-map09 --frames 5200
