@@ -28,7 +28,7 @@ struct Fight {
     gamekit::SegmentRun run;
     bool boarDeadAtEnd = false;
     bool redEyed = false;
-    float farthestWest = 1000;   // where the boar went while calm, in its pen
+    float farthestWest = 1000;    // where the boar went while calm, in its pen
     bool steppedOnThorns = false; // the boar on the thorns (x 80 to 81)
 };
 
