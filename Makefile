@@ -96,6 +96,10 @@ demo: deps
 	rm -rf build-release/demo-save-map01-pause
 	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_pause.input \
 		--save-dir build-release/demo-save-map01-pause --frames 950
+# Map04's skeleton mage east of the far bank: it vanishes, comes back elsewhere, casts, and falls to the sword.
+	rm -rf build-release/demo-save-map04-mage
+	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_mage.input \
+		--save-dir build-release/demo-save-map04-mage --frames 1900
 	rm -rf build-release/demo-save-map07
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
 		--save-dir build-release/demo-save-map07 --frames 1800
@@ -108,6 +112,9 @@ demo: deps
 	rm -rf build-release/demo-save-map06
 	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_water.input \
 		--save-dir build-release/demo-save-map06 --frames 1500
+	rm -rf build-release/demo-save-map06-boar
+	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_boar.input \
+		--save-dir build-release/demo-save-map06-boar --frames 2400
 	rm -rf build-release/demo-save-map09
 	./build-release/platformer --data-dir data --scene Map09 --easy --input data/demo/map09_boss.input \
 		--save-dir build-release/demo-save-map09 --frames 5200

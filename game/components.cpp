@@ -132,6 +132,9 @@
 #include "game/enemies/damage/txt_multiplier.hpp"
 #include "game/enemies/melee/enemy_melee.hpp"
 #include "game/enemies/melee/new_melee_ai.hpp"
+#include "game/enemies/projectiles/direct_spell_hurt_behave.hpp"
+#include "game/enemies/projectiles/electricity_ball_pre_attack.hpp"
+#include "game/enemies/projectiles/magic_beam.hpp"
 #include "game/enemies/projectiles/shuriken_thrower.hpp"
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
@@ -143,8 +146,10 @@
 #include "game/enemies/standalone/enemy_gfx.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
+#include "game/enemies/trees/boar_eyes_shader_and_lights.hpp"
 #include "game/enemies/trees/enemie_jump.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
+#include "game/enemies/trees/skeleton_mage_ai.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/enemies/trees/skeleton_rise_and_dead.hpp"
 #include "game/enemies/trees/stars_that_follow.hpp"
@@ -461,6 +466,13 @@ void registerAll() {
     engine::registerComponent<HDRColorController>("HDRColorController");
     engine::registerComponent<AlignToGround2D>("AlignToGround2D");
     engine::registerComponent<AlignEnemyWithGround>("AlignEnemyWithGround");
+    // The skeleton mage and its spells; the tree animals and the angry boar's look.
+    engine::registerComponent<SkeletonMageAI>("SkeletonMageAI");
+    engine::registerComponent<ElectricityBallPreAttack>("ElectricityBallPreAttack");
+    engine::registerComponent<DirectSpellHurtBehave>("DirectSpellHurtBehave");
+    engine::registerComponent<MagicBeam>("MagicBeam");
+    engine::registerComponent<AnimalsAITree>("AnimalsAITree");
+    engine::registerComponent<BoarEyesShaderAndLights>("BoarEyesShaderAndLights");
     // The flying enemies.
     engine::registerComponent<BatAI>("BatAI");
     engine::registerComponent<BeeAI>("BeeAI");
@@ -692,7 +704,6 @@ void registerAll() {
     // Stand-ins that scene data places already: the hero controller's stick, throwers, and the enemy
     // parts the damage rules read.
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
-    engine::registerComponent<AnimalsAITree>("AnimalsAITree");
     engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
     engine::registerComponent<Slime>("Slime");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");

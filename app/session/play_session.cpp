@@ -28,7 +28,9 @@
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
+#include "game/enemies/trees/animals_ai_tree.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
+#include "game/enemies/trees/skeleton_mage_ai.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/flow/chain/end_map.hpp"
 #include "game/flow/checkpoints/ephemeral_check_point.hpp"
@@ -239,6 +241,9 @@ private:
             added.multi = added.head ? added.head->realmulti : 0;
             added.tree = e->get<game::GoblinsMelee>();
             if (!added.tree) added.tree = e->get<game::SkeletonMelee>();
+            if (!added.tree) added.tree = added.mage = e->get<game::SkeletonMageAI>();
+            if (!added.tree) added.tree = added.animal = e->get<game::AnimalsAITree>();
+            if (added.animal) added.angry = added.animal->isAgressive;
             if (added.tree) added.animator = e->get<engine::StateAnimator>();
             added.bat = e->get<game::BatAI>();
             added.awake = added.bat && added.bat->awake;
@@ -831,6 +836,10 @@ private:
         bool striking = false;
         engine::Ref<game::BatAI> bat;
         bool awake = false;
+        engine::Ref<game::SkeletonMageAI> mage;
+        bool away = false;
+        engine::Ref<game::AnimalsAITree> animal;
+        bool angry = false;
     };
 
     // A bat waking at its roost and falling asleep there again.
@@ -842,9 +851,16 @@ private:
                           (e.awake ? "' wakes and hunts the hero from " : "' is back at its roost, asleep, at ") + at);
     }
 
-    // A tree enemy noticing the hero, and each strike it starts.
+    // A tree enemy noticing the hero, and each strike it starts; the mage's teleports and casts; an
+    // animal turning aggressive.
     void observeTree(Enemy& e) {
         if (!e.tree) return;
+        if (e.mage) {
+            observeMage(e);
+            return;
+        }
+        if (e.animal && e.animal->isAgressive && !e.angry) emit("enemy", "'" + e.name + "' turns aggressive");
+        if (e.animal) e.angry = e.animal->isAgressive;
         const game::BehaviorTree::Node* root = e.tree->root();
         const bool noticed = root && root->GetData("target");
         if (noticed && !e.noticed) emit("enemy", "'" + e.name + "' notices the hero");
@@ -852,6 +868,23 @@ private:
         const bool striking = e.animator && e.animator->stateName().rfind("Attack", 0) == 0;
         if (striking && !e.striking) emit("enemy", "'" + e.name + "' strikes");
         e.striking = striking;
+    }
+
+    void observeMage(Enemy& e) {
+        const bool away = e.mage->IsTeleporting();
+        if (away && !e.away) emit("enemy", "'" + e.name + "' vanishes");
+        if (!away && e.away) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "'%s' reappears at x %.1f", e.name.c_str(), e.mage->object().position().x);
+            emit("enemy", buf);
+        }
+        e.away = away;
+        static const std::string none;
+        const std::string& state = e.animator ? e.animator->stateName() : none;
+        const bool casting = state == "Attack1" || state == "Attack2";
+        if (casting && !e.striking)
+            emit("enemy", "'" + e.name + (state == "Attack1" ? "' casts a spell at the hero" : "' throws a beam"));
+        e.striking = casting;
     }
     static constexpr int kNotSeen = -1000000;
 

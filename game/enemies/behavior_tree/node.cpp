@@ -40,6 +40,12 @@ Node::Value Node::GetData(std::string_view key) const {
     return {};
 }
 
+bool Node::HasData(std::string_view key) const {
+    for (const Node* n = this; n; n = n->parent)
+        if (n->_dataContext.find(key) != n->_dataContext.end()) return true;
+    return false;
+}
+
 bool Node::ClearData(std::string_view key) {
     for (Node* n = this; n; n = n->parent) {
         if (auto it = n->_dataContext.find(key); it != n->_dataContext.end()) {

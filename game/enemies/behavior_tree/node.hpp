@@ -39,6 +39,8 @@ public:
     // This node's own value when it holds the key (even a null one); otherwise the first non-null value
     // up the chain of ancestors, nearest first; null when there is none.
     Value GetData(std::string_view key) const;
+    // Whether this node or one of its ancestors holds the key, even when the object it names is gone.
+    bool HasData(std::string_view key) const;
     // Removes the key from this node, else from the nearest ancestor holding it; false when none does.
     bool ClearData(std::string_view key);
 
