@@ -136,6 +136,7 @@
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
+#include "game/enemies/standalone/animal_ai.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
 #include "game/enemies/standalone/bee_ai.hpp"
 #include "game/enemies/standalone/bee_rotation.hpp"
@@ -461,6 +462,8 @@ void registerAll() {
     engine::registerComponent<HDRColorController>("HDRColorController");
     engine::registerComponent<AlignToGround2D>("AlignToGround2D");
     engine::registerComponent<AlignEnemyWithGround>("AlignEnemyWithGround");
+    // The standalone small foes and animals.
+    engine::registerComponent<AnimalAI>("AnimalAI");
     // The flying enemies.
     engine::registerComponent<BatAI>("BatAI");
     engine::registerComponent<BeeAI>("BeeAI");
