@@ -142,6 +142,7 @@
 #include "game/enemies/standalone/bee_rotation.hpp"
 #include "game/enemies/standalone/enemy_ai.hpp"
 #include "game/enemies/standalone/enemy_gfx.hpp"
+#include "game/enemies/standalone/new_animal_ai.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
 #include "game/enemies/trees/enemie_jump.hpp"
@@ -464,6 +465,7 @@ void registerAll() {
     engine::registerComponent<AlignEnemyWithGround>("AlignEnemyWithGround");
     // The standalone small foes and animals.
     engine::registerComponent<AnimalAI>("AnimalAI");
+    engine::registerComponent<NewAnimalAI>("NewAnimalAI");
     // The flying enemies.
     engine::registerComponent<BatAI>("BatAI");
     engine::registerComponent<BeeAI>("BeeAI");
