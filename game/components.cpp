@@ -140,9 +140,13 @@
 #include "game/enemies/standalone/bat_ai.hpp"
 #include "game/enemies/standalone/bee_ai.hpp"
 #include "game/enemies/standalone/bee_rotation.hpp"
+#include "game/enemies/standalone/cub_enemy.hpp"
+#include "game/enemies/standalone/dummy_sekeleton_ai.hpp"
 #include "game/enemies/standalone/enemy_ai.hpp"
 #include "game/enemies/standalone/enemy_gfx.hpp"
+#include "game/enemies/standalone/green_frog.hpp"
 #include "game/enemies/standalone/new_animal_ai.hpp"
+#include "game/enemies/standalone/red_frog.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
 #include "game/enemies/trees/enemie_jump.hpp"
@@ -466,6 +470,11 @@ void registerAll() {
     // The standalone small foes and animals.
     engine::registerComponent<AnimalAI>("AnimalAI");
     engine::registerComponent<NewAnimalAI>("NewAnimalAI");
+    engine::registerComponent<CubEnemy>("CubEnemy");
+    engine::registerComponent<GreenFrog>("GreenFrog");
+    engine::registerComponent<RedFrog>("RedFrog");
+    engine::registerComponent<Slime>("Slime");
+    engine::registerComponent<DummySekeletonAI>("DummySekeletonAI");
     // The flying enemies.
     engine::registerComponent<BatAI>("BatAI");
     engine::registerComponent<BeeAI>("BeeAI");
@@ -699,7 +708,6 @@ void registerAll() {
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
     engine::registerComponent<AnimalsAITree>("AnimalsAITree");
     engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
-    engine::registerComponent<Slime>("Slime");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
     AnimalAIConfig::registerLoader();
     engine::registerComponent<RayCastsCheckers>("RayCastsCheckers");
