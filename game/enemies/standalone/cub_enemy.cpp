@@ -61,8 +61,7 @@ void CubEnemy::physicsStep() {
 }
 
 void CubEnemy::CheckPlayer() {
-    hitColliders =
-        engine::physics().circleAll(object().position().xy(), radius, engine::QueryFilter::of(playerMask));
+    hitColliders = engine::physics().circleAll(object().position().xy(), radius, engine::QueryFilter::of(playerMask));
     for (engine::Collider* c : hitColliders) {
         if (!c->object().hasTag("PlayerOne")) continue;
         player = &c->object();

@@ -15,7 +15,8 @@
 namespace game {
 
 void DummySekeletonAI::describe(engine::TypeBuilder<DummySekeletonAI>& t) {
-    t.field("rangeToPlayer", &DummySekeletonAI::rangeToPlayer).field("attackCooldown", &DummySekeletonAI::attackCooldown);
+    t.field("rangeToPlayer", &DummySekeletonAI::rangeToPlayer)
+        .field("attackCooldown", &DummySekeletonAI::attackCooldown);
 }
 
 void DummySekeletonAI::begin() {

@@ -102,8 +102,11 @@ bool Slime::DetectPlayer() {
 
 void Slime::PlayMoveSound() {
     if (!audioSource || audioSource->isPlaying() || slimeMove.empty()) return;
-    const auto& clip =
-        slimeMove[static_cast<size_t>(engine::Random::global().index(static_cast<int>(slimeMove.size())))];
+    // One clip needs no draw: the crawl then leaves the run's random sequence alone.
+    const size_t pick = slimeMove.size() == 1
+                            ? 0
+                            : static_cast<size_t>(engine::Random::global().index(static_cast<int>(slimeMove.size())));
+    const auto& clip = slimeMove[pick];
     if (!clip) return;
     audioSource->clip = clip;
     audioSource->play();

@@ -75,9 +75,9 @@ TEST_F(SmallFoes, TheSlimeRunsAtAHeroItSeesAndTurnsToOneBehindUnlessAWallHidesHi
         bool sees;
         bool turned;
     };
-    for (const Case& c : {Case{"ahead", -47, -45, true, false}, Case{"behind", -45.5f, -47.5f, true, true},
-                          Case{"behindTheBlock", -44.5f, -41.8f, false, false},
-                          Case{"tooFar", -49, -41, false, false}}) {
+    for (const Case& c :
+         {Case{"ahead", -47, -45, true, false}, Case{"behind", -45.5f, -47.5f, true, true},
+          Case{"behindTheBlock", -44.5f, -41.8f, false, false}, Case{"tooFar", -49, -41, false, false}}) {
         engine::Ref<engine::Object> h = hero({c.heroX, 0.4f});
         if (!ai->isFacingRight) ai->Flip();
         slime->setPosition({c.slimeX, 0.25f, 0});
