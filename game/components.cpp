@@ -139,11 +139,17 @@
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
+#include "game/enemies/standalone/animal_ai.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
 #include "game/enemies/standalone/bee_ai.hpp"
 #include "game/enemies/standalone/bee_rotation.hpp"
+#include "game/enemies/standalone/cub_enemy.hpp"
+#include "game/enemies/standalone/dummy_sekeleton_ai.hpp"
 #include "game/enemies/standalone/enemy_ai.hpp"
 #include "game/enemies/standalone/enemy_gfx.hpp"
+#include "game/enemies/standalone/green_frog.hpp"
+#include "game/enemies/standalone/new_animal_ai.hpp"
+#include "game/enemies/standalone/red_frog.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
 #include "game/enemies/trees/boar_eyes_shader_and_lights.hpp"
@@ -473,6 +479,14 @@ void registerAll() {
     engine::registerComponent<MagicBeam>("MagicBeam");
     engine::registerComponent<AnimalsAITree>("AnimalsAITree");
     engine::registerComponent<BoarEyesShaderAndLights>("BoarEyesShaderAndLights");
+    // The standalone small foes and animals.
+    engine::registerComponent<AnimalAI>("AnimalAI");
+    engine::registerComponent<NewAnimalAI>("NewAnimalAI");
+    engine::registerComponent<CubEnemy>("CubEnemy");
+    engine::registerComponent<GreenFrog>("GreenFrog");
+    engine::registerComponent<RedFrog>("RedFrog");
+    engine::registerComponent<Slime>("Slime");
+    engine::registerComponent<DummySekeletonAI>("DummySekeletonAI");
     // The flying enemies.
     engine::registerComponent<BatAI>("BatAI");
     engine::registerComponent<BeeAI>("BeeAI");
@@ -705,7 +719,6 @@ void registerAll() {
     // parts the damage rules read.
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
     engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
-    engine::registerComponent<Slime>("Slime");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
     AnimalAIConfig::registerLoader();
     engine::registerComponent<RayCastsCheckers>("RayCastsCheckers");

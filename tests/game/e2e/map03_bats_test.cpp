@@ -57,7 +57,8 @@ TEST_F(Map03Bats, TheHeroStompsTheBatToDeathAndScores) {
     const uint64_t stomped = at("'Bat' stomped");
     EXPECT_GT(stomped, at("is hurt at"));
     EXPECT_TRUE(run_.frameOf("'Bat' hit: health 1 -> 0", stomped));
-    EXPECT_TRUE(run_.frameOf("'Bat' killed (1 of 1 in the map)", stomped));
+    // The map's enemies: the bat and the two frogs on the far west island.
+    EXPECT_TRUE(run_.frameOf("'Bat' killed (1 of 3 in the map)", stomped));
     EXPECT_TRUE(run_.frameStarting("score 0 -> ", stomped));
     EXPECT_EQ(run_.count("'Bat' wakes"), 1) << "a dead bat never wakes again";
 }
