@@ -1,9 +1,9 @@
 #include "game/enemies/melee/new_melee_ai.hpp"
 
-#include "engine/data/asset_field.hpp"
 #include "engine/anim/state_animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/data/template_ref.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/scene/world.hpp"
@@ -15,9 +15,9 @@
 namespace game {
 
 namespace {
-constexpr float kWalkPress = 0.1f;       // taken off the vertical speed while walking: keeps it on slopes
-constexpr float kMovingSpeed = 0.5f;     // faster than this it counts as walking
-constexpr engine::Vec2 kLeap{25, 15};    // the axe leap and the trapped leap, x along the facing
+constexpr float kWalkPress = 0.1f;         // taken off the vertical speed while walking: keeps it on slopes
+constexpr float kMovingSpeed = 0.5f;       // faster than this it counts as walking
+constexpr engine::Vec2 kLeap{25, 15};      // the axe leap and the trapped leap, x along the facing
 constexpr engine::Vec2 kThrownOff{25, 25}; // the goblin flung off a dead rider's boar
 constexpr double kJumpAttackLength = 0.2;
 constexpr double kThrownOffLength = 0.1;

@@ -14,12 +14,12 @@
 namespace game {
 
 namespace {
-constexpr float kHitForce = 200;      // the push of an arrow that struck something solid
-constexpr float kTargetForce = 500;   // the push at the end of the arc
-constexpr float kAimNudge = 0.1f;     // an arc that caught nothing flies a little past its aim point
+constexpr float kHitForce = 200;    // the push of an arrow that struck something solid
+constexpr float kTargetForce = 500; // the push at the end of the arc
+constexpr float kAimNudge = 0.1f;   // an arc that caught nothing flies a little past its aim point
 constexpr float kFaceFlightSpeed = 2.5f;
 constexpr double kSpentDelay = 0.1;
-constexpr float kNoSpan = 1e-5f;      // launch and aim this close in x leave no arc to fly
+constexpr float kNoSpan = 1e-5f; // launch and aim this close in x leave no arc to fly
 } // namespace
 
 void ArcArrow::storeFlight(engine::Vec3 archerPos, engine::Vec3 targetPos) {

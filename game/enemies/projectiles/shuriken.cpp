@@ -1,8 +1,8 @@
 #include "game/enemies/projectiles/shuriken.hpp"
 
-#include "engine/data/asset_field.hpp"
 #include "engine/audio/sound_source.hpp"
 #include "engine/core/object.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"

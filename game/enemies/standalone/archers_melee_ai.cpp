@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/data/asset_field.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/scene/world.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"

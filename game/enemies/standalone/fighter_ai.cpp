@@ -27,9 +27,8 @@ void FighterAI::sight(bool lookBehind) {
 
 void FighterAI::CheckPlayerChaseing() {
     const engine::Vec2 at = object().position().xy();
-    playerChasedBool = static_cast<bool>(engine::physics().rayFirst(at, {horizontalScale(), 0},
-                                                                    checkPlayerDistanceChaseing,
-                                                                    engine::QueryFilter::of(playerMask)));
+    playerChasedBool = static_cast<bool>(engine::physics().rayFirst(
+        at, {horizontalScale(), 0}, checkPlayerDistanceChaseing, engine::QueryFilter::of(playerMask)));
 }
 
 void FighterAI::fight() {

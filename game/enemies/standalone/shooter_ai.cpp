@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/data/asset_field.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
@@ -19,12 +19,12 @@ namespace game {
 namespace {
 constexpr float kWalkPress = 0.1f;
 constexpr float kMovingSpeed = 0.2f;
-constexpr double kThrowDelay = 0.2;       // the throw leaves the hand this long into the animation
-constexpr float kAimAboveFeet = 0.7f;     // the line of sight aims this far above the hero's origin
-constexpr float kAdjustLength = 0.5f;     // a move to a new shooting spot lasts this long
-constexpr float kPatrolUntil = 5;         // the out-of-band rhythm: patrol, then stand, then again
+constexpr double kThrowDelay = 0.2;   // the throw leaves the hand this long into the animation
+constexpr float kAimAboveFeet = 0.7f; // the line of sight aims this far above the hero's origin
+constexpr float kAdjustLength = 0.5f; // a move to a new shooting spot lasts this long
+constexpr float kPatrolUntil = 5;     // the out-of-band rhythm: patrol, then stand, then again
 constexpr float kStandUntil = 10;
-constexpr float kThrowLift = 0.3f;        // upward share of the throw speed
+constexpr float kThrowLift = 0.3f; // upward share of the throw speed
 } // namespace
 
 void ShooterAI::describe(engine::TypeBuilder<ShooterAI>& t) {
@@ -160,8 +160,7 @@ void ShooterAI::Shoot() {
 
 void ShooterAI::throwFrom(engine::Component& thrower, const engine::TemplateRef& throwable, float launchForce) {
     const engine::Object& self = thrower.object();
-    engine::Object* thrown =
-        engine::instantiate(thrower.world(), throwable, self.position(), engine::Quat::identity());
+    engine::Object* thrown = engine::instantiate(thrower.world(), throwable, self.position(), engine::Quat::identity());
     if (!thrown) return;
     // Made inside the thrower, it would knock into it: the two pass through each other.
     for (engine::Collider* own : self.getAll<engine::Collider>())
@@ -177,8 +176,7 @@ void ShooterAI::DelayShootForAnim() {
 }
 
 void ShooterAI::InstanciateArcherMElee() {
-    engine::Object* melee =
-        engine::instantiate(world(), archerMelee, object().position(), engine::Quat::identity());
+    engine::Object* melee = engine::instantiate(world(), archerMelee, object().position(), engine::Quat::identity());
     if (!melee) {
         engine::log::error("ShooterAI on '" + object().name() + "' has no close-combat form to hand over to.");
         return;

@@ -79,8 +79,8 @@ public:
 protected:
     // How a walker reads the wall and next-step probes.
     struct ProbeRules {
-        bool triggerWallKeeps = false;    // a trigger hit leaves hitWallBool as it was
-        bool nextStepMissClears = true;   // nothing under the next step clears noHurtOnStep
+        bool triggerWallKeeps = false;  // a trigger hit leaves hitWallBool as it was
+        bool nextStepMissClears = true; // nothing under the next step clears noHurtOnStep
     };
 
     // The body, the animator, the health (with MaxHealth) and the own sound source.
