@@ -142,6 +142,7 @@
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
+#include "game/enemies/standalone/animal_ai.hpp"
 #include "game/enemies/standalone/archers_melee_ai.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
 #include "game/enemies/standalone/bee_ai.hpp"
@@ -479,6 +480,8 @@ void registerAll() {
     engine::registerComponent<MagicBeam>("MagicBeam");
     engine::registerComponent<AnimalsAITree>("AnimalsAITree");
     engine::registerComponent<BoarEyesShaderAndLights>("BoarEyesShaderAndLights");
+    // The standalone small foes and animals.
+    engine::registerComponent<AnimalAI>("AnimalAI");
     // The flying enemies.
     engine::registerComponent<BatAI>("BatAI");
     engine::registerComponent<BeeAI>("BeeAI");
