@@ -149,6 +149,7 @@
 #include "game/enemies/standalone/bee_rotation.hpp"
 #include "game/enemies/standalone/enemy_ai.hpp"
 #include "game/enemies/standalone/enemy_gfx.hpp"
+#include "game/enemies/standalone/new_animal_ai.hpp"
 #include "game/enemies/standalone/rider_ai.hpp"
 #include "game/enemies/standalone/shooter_ai.hpp"
 #include "game/enemies/standalone/slime.hpp"
@@ -482,6 +483,7 @@ void registerAll() {
     engine::registerComponent<BoarEyesShaderAndLights>("BoarEyesShaderAndLights");
     // The standalone small foes and animals.
     engine::registerComponent<AnimalAI>("AnimalAI");
+    engine::registerComponent<NewAnimalAI>("NewAnimalAI");
     // The flying enemies.
     engine::registerComponent<BatAI>("BatAI");
     engine::registerComponent<BeeAI>("BeeAI");

@@ -167,8 +167,8 @@ void AnimalAI::Probes() {
     preventFallingBool = !physics.rayFirst({p.x + distance, p.y}, down, distanceUpwards, ground);
     fallingBackwardsBool = !physics.rayFirst({p.x - distanceBackwards, p.y}, down, distanceUpwards, ground);
     isFallingBool = !physics.rayFirst(p, down, distanceUpwards, ground);
-    hitWallBool =
-        physics.circleAny({p.x + hitWallD, p.y - wallCircleDrop}, radiusWallChecker, engine::QueryFilter::of(StuckMask));
+    hitWallBool = physics.circleAny({p.x + hitWallD, p.y - wallCircleDrop}, radiusWallChecker,
+                                    engine::QueryFilter::of(StuckMask));
     const engine::Hit next = physics.rayFirst({p.x + distanceNextStep, p.y}, down, distanceNextUpwards, ground);
     noHurtOnStep = next && !(next.object && next.object->hasTag("Hurt"));
 }

@@ -57,9 +57,9 @@ struct BandCase {
     const char* name;
     float distance;
     bool firstSight;
-    int draw;              // the scripted choice
+    int draw;                     // the scripted choice
     bool game::AnimalAI::*chosen; // none: nothing chosen
-    float length;          // the action's length; the old one when nothing is chosen
+    float length;                 // the action's length; the old one when nothing is chosen
 };
 
 class AnimalAIBands : public AnimalAIArena, public ::testing::WithParamInterface<BandCase> {};
@@ -86,20 +86,20 @@ TEST_P(AnimalAIBands, TheDecisionFollowsTheHerosDistanceBand) {
     EXPECT_FLOAT_EQ(ai->TimeToDoNextThing, c.length);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, AnimalAIBands,
-    ::testing::Values(BandCase{"nearStepBack", 3, false, 0, &game::AnimalAI::issteppingBack, 0.5f},
-                      BandCase{"nearStop", 6.15f, false, 1, &game::AnimalAI::isStopping, 0.1f},
-                      BandCase{"pastNearLimit", 6.25f, false, 0, nullptr, 0.05f},
-                      BandCase{"between", 6.6f, false, 0, nullptr, 0.05f},
-                      BandCase{"atFarLow", 7, false, 0, nullptr, 0.05f},
-                      BandCase{"farChase", 7.05f, false, 0, &game::AnimalAI::isChaseing, 0.5f},
-                      BandCase{"farStop", 9.95f, false, 1, &game::AnimalAI::isStopping, 0.2f},
-                      BandCase{"atFarHigh", 10, false, 0, nullptr, 0.05f},
-                      BandCase{"beyond", 11, false, 0, nullptr, 0.05f},
-                      BandCase{"firstSightClose", 3, true, 0, &game::AnimalAI::isChaseing, 0.5f},
-                      BandCase{"firstSightBetween", 6.6f, true, 1, &game::AnimalAI::isStopping, 0.2f}),
-    [](const ::testing::TestParamInfo<BandCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bands, AnimalAIBands,
+                         ::testing::Values(BandCase{"nearStepBack", 3, false, 0, &game::AnimalAI::issteppingBack, 0.5f},
+                                           BandCase{"nearStop", 6.15f, false, 1, &game::AnimalAI::isStopping, 0.1f},
+                                           BandCase{"pastNearLimit", 6.25f, false, 0, nullptr, 0.05f},
+                                           BandCase{"between", 6.6f, false, 0, nullptr, 0.05f},
+                                           BandCase{"atFarLow", 7, false, 0, nullptr, 0.05f},
+                                           BandCase{"farChase", 7.05f, false, 0, &game::AnimalAI::isChaseing, 0.5f},
+                                           BandCase{"farStop", 9.95f, false, 1, &game::AnimalAI::isStopping, 0.2f},
+                                           BandCase{"atFarHigh", 10, false, 0, nullptr, 0.05f},
+                                           BandCase{"beyond", 11, false, 0, nullptr, 0.05f},
+                                           BandCase{"firstSightClose", 3, true, 0, &game::AnimalAI::isChaseing, 0.5f},
+                                           BandCase{"firstSightBetween", 6.6f, true, 1, &game::AnimalAI::isStopping,
+                                                    0.2f}),
+                         [](const ::testing::TestParamInfo<BandCase>& param) { return std::string(param.param.name); });
 
 TEST_F(AnimalAIArena, ABiteFiresOnceAndTheNextDecisionWaitsForItsLength) {
     spawn("Hero/PlayerOneParent", {-75, 0.4f, 0});
@@ -185,14 +185,15 @@ TEST_P(AnimalAILedges, APatrolAtALedgeTurnsWalksOnOrStops) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ledges, AnimalAILedges,
-    ::testing::Values(LedgeCase{"groundBehindTurns", -30.5f, false, -1, false},
-                      LedgeCase{"latchedWalksOn", -30.5f, true, 1, true},
-                      LedgeCase{"noGroundBehindSafeBeyond", 0, false, 1, true},
-                      LedgeCase{"noGroundBehindNothingBeyond", 10, false, 1, false},
-                      LedgeCase{"noGroundBehindSpikesBeyond", 20, false, 1, false}),
-    [](const ::testing::TestParamInfo<LedgeCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ledges, AnimalAILedges,
+                         ::testing::Values(LedgeCase{"groundBehindTurns", -30.5f, false, -1, false},
+                                           LedgeCase{"latchedWalksOn", -30.5f, true, 1, true},
+                                           LedgeCase{"noGroundBehindSafeBeyond", 0, false, 1, true},
+                                           LedgeCase{"noGroundBehindNothingBeyond", 10, false, 1, false},
+                                           LedgeCase{"noGroundBehindSpikesBeyond", 20, false, 1, false}),
+                         [](const ::testing::TestParamInfo<LedgeCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(AnimalAIArena, ATurnFlipsEveryOffsetAndTheFacing) {
     ai->Turn();
