@@ -60,7 +60,8 @@ void NewAnimalAI::begin() {
     sound_ = get<engine::SoundSource>();
     checkBordersAndObjects = get<AnimalCheckBordersAndObjects>();
     if (!checkBordersAndObjects)
-        engine::log::error("NewAnimalAI on '" + object().path() + "': no AnimalCheckBordersAndObjects; it stands still");
+        engine::log::error("NewAnimalAI on '" + object().path() +
+                           "': no AnimalCheckBordersAndObjects; it stands still");
     if (auto* sprite = get<engine::SpriteView>()) material_ = sprite->ownMaterial();
 }
 
@@ -112,8 +113,8 @@ void NewAnimalAI::frame() {
 
 float NewAnimalAI::CheckPlayer() {
     const engine::Vec2 p = object().position().xy();
-    const engine::Hit seen = engine::physics().rayFirst(p, {facing(), 0}, config->CheckPlayerDistance,
-                                                        engine::QueryFilter::of(playerMask));
+    const engine::Hit seen =
+        engine::physics().rayFirst(p, {facing(), 0}, config->CheckPlayerDistance, engine::QueryFilter::of(playerMask));
     if (seen && seen.object) {
         player = seen.object;
         return std::abs(player->position().x - p.x);
@@ -349,8 +350,8 @@ void NewAnimalAI::RestoreAnims() {
 void NewAnimalAI::Grunt() {
     if (!sound_) return;
     if (isBoar && !boarSounds.empty()) {
-        const auto& clip = boarSounds[static_cast<size_t>(
-            engine::Random::global().index(static_cast<int>(boarSounds.size())))];
+        const auto& clip =
+            boarSounds[static_cast<size_t>(engine::Random::global().index(static_cast<int>(boarSounds.size())))];
         if (clip) sound_->clip = clip;
     }
     sound_->play();

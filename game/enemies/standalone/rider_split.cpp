@@ -4,6 +4,7 @@
 #include "engine/scene/world.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/enemies/melee/new_melee_ai.hpp"
+#include "game/enemies/standalone/animal_ai.hpp"
 
 namespace game {
 
@@ -22,7 +23,10 @@ void RiderSplit::leave(engine::Object& rider, int riderMulti) const {
         }
     }
     if (engine::Object* animal = engine::instantiate(world, boar, at, engine::Quat::identity())) {
-        // Its animal AI is made aggressive here once the boar carries one.
+        if (auto* ai = animal->get<AnimalAI>()) {
+            ai->isAgressive = true;
+            if (goblinBoar) ai->isGoblinBoar = true;
+        }
         animal->setLocalScale(scale);
     }
     world.destroy(&rider);

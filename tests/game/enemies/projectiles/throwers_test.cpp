@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.hpp"
-#include "engine/audio/sound_source.hpp"
 #include "engine/audio/clip.hpp"
+#include "engine/audio/sound_source.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"

@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"closeStepBack", true, 1.2f, State::Patrol, 0.7f, false, false, State::StepBack},
         DecisionCase{"angryAloneWanders", true, std::nullopt, State::Stop, 0.2f, false, false, State::Patrol},
         DecisionCase{"angryAloneRests", true, std::nullopt, State::Patrol, 0.5f, false, false, State::Stop},
-        DecisionCase{"angryAloneTurns", true, std::nullopt, State::Patrol, 0.6f, false, false,
-                     State::ChangeDirection},
+        DecisionCase{"angryAloneTurns", true, std::nullopt, State::Patrol, 0.6f, false, false, State::ChangeDirection},
         DecisionCase{"angryTurnCoolingDown", true, std::nullopt, State::Stop, 0.6f, false, true, State::Stop},
         DecisionCase{"calmWanders", false, 3, State::Stop, 0.3f, false, false, State::Patrol},
         DecisionCase{"calmRests", false, 3, State::Patrol, 0.6f, false, false, State::Stop},
@@ -148,9 +147,9 @@ TEST_F(NewAnimalAIArena, AHeroOutOfSightIsForgottenFarAwayOrOnAnotherLevel) {
         float dx, dy;
         bool kept;
     };
-    for (const Case& c : {Case{"near", 3, 0, true}, Case{"behind", -9, 0, true}, Case{"tooFar", 10.5f, 0, false},
-                          Case{"slightlyAbove", 3, 0.9f, true}, Case{"above", 3, 1.5f, false},
-                          Case{"below", -3, -1.5f, false}}) {
+    for (const Case& c :
+         {Case{"near", 3, 0, true}, Case{"behind", -9, 0, true}, Case{"tooFar", 10.5f, 0, false},
+          Case{"slightlyAbove", 3, 0.9f, true}, Case{"above", 3, 1.5f, false}, Case{"below", -3, -1.5f, false}}) {
         put(120, false);
         ai->currentState = State::Stop;
         remember(c.dx, c.dy);
