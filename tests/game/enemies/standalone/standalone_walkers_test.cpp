@@ -160,7 +160,8 @@ struct SplitCase {
 };
 
 TEST_F(Walkers, ADeadRiderLeavesAFlungGoblinAndAnAngryBoarWithItsFacing) {
-    for (const SplitCase& c : std::vector<SplitCase>{{"Enemies/GoblinRider", true}, {"Enemies/OldGoblinRider", false}}) {
+    for (const SplitCase& c :
+         std::vector<SplitCase>{{"Enemies/GoblinRider", true}, {"Enemies/OldGoblinRider", false}}) {
         SCOPED_TRACE(c.path);
         engine::Object& rider = spawn(c.path, {-2, 0.5f}, -1);
         runFrames(2);
