@@ -23,8 +23,8 @@ const gamekit::Segment kSegment{.scene = "Map05", .input = "map05_rider.input", 
 
 struct Ride {
     gamekit::SegmentRun run;
-    bool goblinFlung = false;   // the goblin on foot rose in its first tenth of a second
-    bool boarAngry = false;     // the boar left behind is aggressive
+    bool goblinFlung = false; // the goblin on foot rose in its first tenth of a second
+    bool boarAngry = false;   // the boar left behind is aggressive
     bool riderGone = true;
 };
 
@@ -36,8 +36,7 @@ const Ride& ride() {
             r.riderGone = w.findByName("GoblinRider") == nullptr;
             if (engine::Object* g = w.findByName("GoblinHalbered(Clone)"))
                 if (auto* melee = g->get<game::NewMeleeAI>(); melee && melee->instanciatedByBoarDeath)
-                    if (auto* body = g->get<engine::Body>())
-                        r.goblinFlung = r.goblinFlung || body->velocity().y > 2;
+                    if (auto* body = g->get<engine::Body>()) r.goblinFlung = r.goblinFlung || body->velocity().y > 2;
             if (engine::Object* b = w.findByName("WildBoar(Clone)"))
                 if (auto* animal = b->get<game::AnimalAI>()) r.boarAngry = animal->isAgressive && animal->isGoblinBoar;
         });
