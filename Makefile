@@ -124,6 +124,12 @@ demo: deps
 	rm -rf build-release/demo-save-tutorial
 	./build-release/platformer --data-dir data --scene Tutorial --easy --input data/demo/tutorial.input \
 		--save-dir build-release/demo-save-tutorial --frames 2700
+	rm -rf build-release/demo-save-map05-rider
+	./build-release/platformer --data-dir data --scene Map05 --easy --input data/demo/map05_rider.input \
+		--save-dir build-release/demo-save-map05-rider --frames 900
+	rm -rf build-release/demo-save-map07-throwers
+	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_throwers.input \
+		--save-dir build-release/demo-save-map07-throwers --frames 800
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

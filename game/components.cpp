@@ -134,12 +134,16 @@
 #include "game/enemies/melee/new_melee_ai.hpp"
 #include "game/enemies/projectiles/direct_spell_hurt_behave.hpp"
 #include "game/enemies/projectiles/electricity_ball_pre_attack.hpp"
+#include "game/enemies/projectiles/fake_arrow.hpp"
+#include "game/enemies/projectiles/fake_arrow1.hpp"
 #include "game/enemies/projectiles/magic_beam.hpp"
+#include "game/enemies/projectiles/shuriken.hpp"
 #include "game/enemies/projectiles/shuriken_thrower.hpp"
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/enemies/standalone/animal_ai.hpp"
+#include "game/enemies/standalone/archers_melee_ai.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
 #include "game/enemies/standalone/bee_ai.hpp"
 #include "game/enemies/standalone/bee_rotation.hpp"
@@ -150,6 +154,8 @@
 #include "game/enemies/standalone/green_frog.hpp"
 #include "game/enemies/standalone/new_animal_ai.hpp"
 #include "game/enemies/standalone/red_frog.hpp"
+#include "game/enemies/standalone/rider_ai.hpp"
+#include "game/enemies/standalone/shooter_ai.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
 #include "game/enemies/trees/boar_eyes_shader_and_lights.hpp"
@@ -720,6 +726,13 @@ void registerAll() {
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
     engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
+    // The standalone walkers and the enemy projectiles.
+    engine::registerComponent<ShooterAI>("ShooterAI");
+    engine::registerComponent<ArchersMeleeAI>("ArchersMeleeAI");
+    engine::registerComponent<RiderAI>("RiderAI");
+    engine::registerComponent<Shuriken>("Shuriken");
+    engine::registerComponent<FakeArrow>("FakeArrow");
+    engine::registerComponent<FakeArrow1>("FakeArrow1");
     AnimalAIConfig::registerLoader();
     engine::registerComponent<RayCastsCheckers>("RayCastsCheckers");
     engine::registerComponent<AnimalCheckBordersAndObjects>("AnimalCheckBordersAndObjects");

@@ -2,6 +2,7 @@
 // state it can see after each frame.
 #include "app/session/play_session.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +28,9 @@
 #include "game/components.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
+#include "game/enemies/projectiles/shuriken.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
+#include "game/enemies/standalone/fighter_ai.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
 #include "game/enemies/trees/skeleton_mage_ai.hpp"
@@ -231,24 +234,11 @@ private:
         for (game::EndMap* e : w.findAll<game::EndMap>(true))
             exits_.push_back({e, e->object().activeInTree()});
         enemies_.clear();
-        for (game::EnemiesDamage* e : w.findAll<game::EnemiesDamage>(true)) {
-            Enemy added;
-            added.damage = e;
-            added.head = e->object().findInChildren<game::JumperStrumper>(true);
-            added.name = e->object().name();
-            added.health = e->currentHealth;
-            added.dead = e->dead;
-            added.multi = added.head ? added.head->realmulti : 0;
-            added.tree = e->get<game::GoblinsMelee>();
-            if (!added.tree) added.tree = e->get<game::SkeletonMelee>();
-            if (!added.tree) added.tree = added.mage = e->get<game::SkeletonMageAI>();
-            if (!added.tree) added.tree = added.animal = e->get<game::AnimalsAITree>();
-            if (added.animal) added.angry = added.animal->isAgressive;
-            if (added.tree) added.animator = e->get<engine::StateAnimator>();
-            added.bat = e->get<game::BatAI>();
-            added.awake = added.bat && added.bat->awake;
-            enemies_.push_back(std::move(added));
-        }
+        for (game::EnemiesDamage* e : w.findAll<game::EnemiesDamage>(true))
+            track(*e);
+        thrown_.clear();
+        for (game::Shuriken* s : w.findAll<game::Shuriken>(true))
+            thrown_.push_back({s, s->object().activeInTree()});
         doors_.clear();
         for (game::OpenedOrClosedDoor* d : w.findAll<game::OpenedOrClosedDoor>(true))
             doors_.push_back({d, std::nullopt});
@@ -404,8 +394,54 @@ private:
         }
     }
 
+    // An enemy from now on: its health, death, stomps, and the sightings and strikes of the tree and
+    // standalone fighters.
+    void track(game::EnemiesDamage& enemy) {
+        game::EnemiesDamage* e = &enemy;
+        Enemy added;
+        added.damage = e;
+        added.head = e->object().findInChildren<game::JumperStrumper>(true);
+        added.name = e->object().name();
+        added.health = e->currentHealth;
+        added.dead = e->dead;
+        added.multi = added.head ? added.head->realmulti : 0;
+        added.tree = e->get<game::GoblinsMelee>();
+        if (!added.tree) added.tree = e->get<game::SkeletonMelee>();
+        if (!added.tree) added.tree = added.mage = e->get<game::SkeletonMageAI>();
+        if (!added.tree) added.tree = added.animal = e->get<game::AnimalsAITree>();
+        if (added.animal) added.angry = added.animal->isAgressive;
+        added.fighter = e->get<game::FighterAI>();
+        if (added.tree || added.fighter) added.animator = e->get<engine::StateAnimator>();
+        added.bat = e->get<game::BatAI>();
+        added.awake = added.bat && added.bat->awake;
+        enemies_.push_back(std::move(added));
+    }
+
+    // Each pooled shuriken or lava ball taken out of its pool: a throw.
+    void observeThrown() {
+        for (game::Shuriken* s : app_->world().findAll<game::Shuriken>(true)) {
+            auto it =
+                std::find_if(thrown_.begin(), thrown_.end(), [s](const Thrown& t) { return t.shuriken.get() == s; });
+            if (it == thrown_.end()) it = thrown_.insert(thrown_.end(), {s, false});
+            const bool flying = s->object().activeInTree();
+            if (flying && !it->flying)
+                emit("trap", std::string(s->isLavaBall ? "a lava ball" : "a shuriken") + " is thrown from " +
+                                 xy(s->object().position()));
+            it->flying = flying;
+        }
+    }
+
     // Each enemy's health as hits land, its death, and the running score.
     void observeEnemies() {
+        // Enemies made during the play (a dead rider's goblin and boar, a shooter's close-combat form).
+        for (game::EnemiesDamage* d : app_->world().findAll<game::EnemiesDamage>(true)) {
+            const bool known =
+                std::any_of(enemies_.begin(), enemies_.end(), [d](const Enemy& e) { return e.damage.get() == d; });
+            if (known) continue;
+            track(*d);
+            emit("enemy", "'" + d->object().name() + "' appears at " + xy(d->object().position()));
+        }
+        observeThrown();
         for (Enemy& e : enemies_) {
             if (e.head && e.head->realmulti != e.multi) {
                 emit("enemy", "'" + e.name + "' stomped: multiplier x " + std::to_string(e.head->realmulti));
@@ -831,6 +867,7 @@ private:
         bool dead = false;
         int multi = 0;
         engine::Ref<game::BehaviorTree::Tree> tree;
+        engine::Ref<game::FighterAI> fighter;
         engine::Ref<engine::StateAnimator> animator;
         bool noticed = false;
         bool striking = false;
@@ -854,6 +891,10 @@ private:
     // A tree enemy noticing the hero, and each strike it starts; the mage's teleports and casts; an
     // animal turning aggressive.
     void observeTree(Enemy& e) {
+        if (e.fighter) {
+            observeFighter(e);
+            return;
+        }
         if (!e.tree) return;
         if (e.mage) {
             observeMage(e);
@@ -886,6 +927,19 @@ private:
             emit("enemy", "'" + e.name + (state == "Attack1" ? "' casts a spell at the hero" : "' throws a beam"));
         e.striking = casting;
     }
+    // A standalone fighter seeing the hero, and each strike it starts.
+    void observeFighter(Enemy& e) {
+        const bool noticed = static_cast<bool>(e.fighter->player);
+        if (noticed && !e.noticed) emit("enemy", "'" + e.name + "' sees the hero");
+        e.noticed = noticed;
+        const bool striking = e.animator && e.animator->stateName().rfind("attack", 0) == 0;
+        if (striking && !e.striking) emit("enemy", "'" + e.name + "' strikes");
+        e.striking = striking;
+    }
+    struct Thrown {
+        engine::Ref<game::Shuriken> shuriken;
+        bool flying = false;
+    };
     static constexpr int kNotSeen = -1000000;
 
     SessionSettings settings_;
@@ -917,6 +971,7 @@ private:
     Totals totals_;
     std::vector<Exit> exits_;
     std::vector<Enemy> enemies_;
+    std::vector<Thrown> thrown_;
     std::vector<Broken> crates_;
     std::vector<Opened> chests_;
     std::vector<Spot> spots_;

@@ -5,9 +5,9 @@
 
 #include "engine/core/component.hpp"
 #include "engine/data/template_ref.hpp"
+#include "game/enemies/projectiles/shuriken.hpp"
 #include "game/flow/pools/generic_object_pool.hpp"
 #include "game/level/chases/platform_lava_fall.hpp"
-#include "game/level/doors_traps/shuriken.hpp"
 #include "game/level/hazards/giant_rock.hpp"
 #include "game/level/platforms/new_plat_move.hpp"
 

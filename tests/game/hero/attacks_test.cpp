@@ -273,7 +273,11 @@ TEST_F(AttacksTest, ARaisedShieldTakesTheWholeStrike) {
         G::resetToDefaults();
         engine::Object& front = setUp("Enemy", {0, 0});
         front.setLayer(engine::Layers::index("Enemies"));
-        front.add<game::NewMeleeAI>().isShielding = shielding;
+        // Only the flag the strike reads: the AI itself stays off, so that it neither sets the health nor
+        // turns the shield.
+        auto& melee = front.add<game::NewMeleeAI>();
+        melee.setEnabled(false);
+        melee.isShielding = shielding;
         auto& frontHealth = front.add<game::EnemiesDamage>();
         frontHealth.currentHealth = 3;
         engine::Object& behind = w->world().createObject("Behind");
