@@ -124,6 +124,10 @@ demo: deps
 	rm -rf build-release/demo-save-tutorial
 	./build-release/platformer --data-dir data --scene Tutorial --easy --input data/demo/tutorial.input \
 		--save-dir build-release/demo-save-tutorial --frames 2700
+# Map02's item menus: a tap cycles the item in hand, a hold opens the radial menu and the stick picks the bow.
+	rm -rf build-release/demo-save-map02-items
+	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_items.input \
+		--save-dir build-release/demo-save-map02-items --frames 1360
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
