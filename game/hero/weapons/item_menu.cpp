@@ -91,7 +91,8 @@ void ItemMenu::ControlBtnsEnabler() {
             if (G::hasEphemeral) StatueCase(button);
         } else if (offered(name)) {
             button.object().setOwnActive(true);
-            if (name == "BtnTorch") setIcon(button, G::torchIsWet ? "ScriptedSprites/torchIconOff" : "ScriptedSprites/torchIconOn");
+            if (name == "BtnTorch")
+                setIcon(button, G::torchIsWet ? "ScriptedSprites/torchIconOff" : "ScriptedSprites/torchIconOn");
             if (name == "BtnLantern") {
                 setIcon(button, "ScriptedSprites/lampIcon");
                 if (dynamicButtonNavigation) dynamicButtonNavigation->LampForTorch();
@@ -143,7 +144,9 @@ void ItemMenu::CalculateCanvasDimensions() {
 void ItemMenu::ShowCanvasOnTopOfPlayer() {
     if (engine::Canvas* c = canvas(); c && !c->enabled()) c->setEnabled(true);
     CalculateCanvasDimensions();
-    FindParts();
+    // A new body after a death: the menu follows it.
+    if (!player)
+        if (auto body = world().findFirst<PlayerOneScript>()) player = &body->object();
     if (!player) return;
     const engine::Vec3 target = player->position() + engine::Vec3{0, heightOverHero(), 0};
     const engine::Camera* camera = app().module<engine::CameraDriver>().mainCamera();

@@ -64,11 +64,22 @@ TEST_F(Map02Items, TheMomentsComeInTheScriptedOrder) {
     ASSERT_TRUE(run().started);
     // Each moment after the one before it.
     const std::vector<std::string> moments = {
-        "takes the sword",           "in hand: EpStatue",       "in hand: arrows",     "Previous Weapon",
-        "in hand: sword",            "Opening radial menu",     "the radial item menu opens",
-        "'BtnSword' is selected",    "Right stick moved: (0.00, 1.00)", "'BtnBow' is selected",
-        "in hand: arrows",           "the radial item menu closes",     "Previous Weapon",
-        "in hand: sword",            "the item menu opens",     "the item menu closes",
+        "takes the sword",
+        "in hand: EpStatue",
+        "in hand: arrows",
+        "Previous Weapon",
+        "in hand: sword",
+        "Opening radial menu",
+        "the radial item menu opens",
+        "'BtnSword' is selected",
+        "Right stick moved: (0.00, 1.00)",
+        "'BtnBow' is selected",
+        "in hand: arrows",
+        "the radial item menu closes",
+        "Previous Weapon",
+        "in hand: sword",
+        "the item menu opens",
+        "the item menu closes",
     };
     uint64_t from = 0;
     for (const std::string& m : moments) {

@@ -13,15 +13,18 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/action_event.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image_view.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/hero/weapons/dynamic_button_navigation.hpp"
 #include "game/hero/weapons/item_manager.hpp"
 #include "game/hero/weapons/item_manager_radial.hpp"
+#include "game/hero/weapons/prevent_statue_here.hpp"
 #include "game/hero/weapons/radial_menu_navigation.hpp"
 #include "game/hero/weapons/weapon_controller.hpp"
 #include "tests/game/kit/segment_kit.hpp"
@@ -62,7 +65,8 @@ void showOnly(engine::Object& canvas, const std::vector<std::string>& names) {
     for (int i = 0; i < canvas.numChildren(); ++i) {
         engine::Object* child = canvas.child(i);
         bool shown = false;
-        for (const std::string& n : names) shown = shown || child->name() == n;
+        for (const std::string& n : names)
+            shown = shown || child->name() == n;
         child->setOwnActive(shown);
     }
 }
@@ -117,11 +121,11 @@ TEST(ItemMenus, TheStickSelectsTheButtonOfItsSectorOnlyPastTheThreshold) {
         std::string selected;
     };
     const std::vector<Case> cases = {
-        {{0, 1}, "BtnBow"},       // up
-        {{-1, 0}, "BtnGrab"},     // left
-        {{0, -1}, "BtnBomb"},     // down
-        {{0.3f, 0.3f}, ""},       // inside the threshold: nothing
-        {{1, 0.2f}, "BtnTorch"},  // right and a little up: the shared sector, torch shown
+        {{0, 1}, "BtnBow"},      // up
+        {{-1, 0}, "BtnGrab"},    // left
+        {{0, -1}, "BtnBomb"},    // down
+        {{0.3f, 0.3f}, ""},      // inside the threshold: nothing
+        {{1, 0.2f}, "BtnTorch"}, // right and a little up: the shared sector, torch shown
     };
     for (const Case& c : cases) {
         std::string selected = "unset";
@@ -129,7 +133,8 @@ TEST(ItemMenus, TheStickSelectsTheButtonOfItsSectorOnlyPastTheThreshold) {
              {{10,
                [&](app::PlaySession& s) {
                    engine::Object& canvas = canvasObject(s, "CanvasItemsRadial");
-                   for (int i = 0; i < canvas.numChildren(); ++i) canvas.child(i)->setOwnActive(true);
+                   for (int i = 0; i < canvas.numChildren(); ++i)
+                       canvas.child(i)->setOwnActive(true);
                    canvas.findChild("BtnLantern")->setOwnActive(false);
                    s.app().module<engine::Ui>().clearSelection();
                    canvas.get<game::RadialMenuNavigation>()->OnRightStickMoved(c.stick);
@@ -147,11 +152,8 @@ TEST(ItemMenus, TheClosestUsableButtonWinsWithTheLowerIndexOnATie) {
     };
     const std::vector<Case> cases = {
         {{0, 2}, 1, 0, 0, 2}, // a tie: the lower index
-        {{1, 3}, 2, 1, 1, 3},
-        {{3}, 0, 3, -1, 3},
-        {{0}, 3, 0, 0, -1},
-        {{}, 1, -1, -1, -1},
-        {{2}, 2, 2, -1, -1}, // itself is the closest; previous and next exclude it
+        {{1, 3}, 2, 1, 1, 3}, {{3}, 0, 3, -1, 3},  {{0}, 3, 0, 0, -1},
+        {{}, 1, -1, -1, -1},  {{2}, 2, 2, -1, -1}, // itself is the closest; previous and next exclude it
     };
     play("Map02", 12, {{10, [&](app::PlaySession& s) {
                             auto* nav = canvasObject(s, "CanvasItemsMenu").get<game::DynamicButtonNavigation>();
@@ -166,7 +168,8 @@ TEST(ItemMenus, TheClosestUsableButtonWinsWithTheLowerIndexOnATie) {
                             for (const Case& c : cases) {
                                 for (size_t i = 0; i < row.size(); ++i) {
                                     bool on = false;
-                                    for (int u : c.usable) on = on || u == static_cast<int>(i);
+                                    for (int u : c.usable)
+                                        on = on || u == static_cast<int>(i);
                                     row[i]->object().setOwnActive(on);
                                 }
                                 using D = game::DynamicButtonNavigation;
@@ -232,20 +235,18 @@ TEST(ItemMenus, WithTheLampTheLanternTakesTheTorchsPlaceAndALampInHandSelectsNot
     std::string selected;
     engine::Selectable* leftOfLantern = nullptr;
     engine::Button* hammer = nullptr;
-    play("Map02", 14,
-         {{10,
-           [&](app::PlaySession& s) {
-               G::hasHammer = true;
-               G::hasLamp = true;
-               G::currentEquipedWeapon = "lamp";
-               s.app().module<engine::Ui>().clearSelection();
-               controller(s).MenuItemsEnableDisable(event(ActionPhase::Started));
-               auto* nav = canvasObject(s, "CanvasItemsMenu").get<game::DynamicButtonNavigation>();
-               EXPECT_EQ(nav->lowerRowButtons[3], nav->BtnLamp);
-               leftOfLantern = nav->BtnLamp->navLeft.get();
-               hammer = canvasObject(s, "CanvasItemsMenu").findChild("BtnHammer")->get<engine::Button>();
-               selected = selectedName(s);
-           }}});
+    play("Map02", 14, {{10, [&](app::PlaySession& s) {
+                            G::hasHammer = true;
+                            G::hasLamp = true;
+                            G::currentEquipedWeapon = "lamp";
+                            s.app().module<engine::Ui>().clearSelection();
+                            controller(s).MenuItemsEnableDisable(event(ActionPhase::Started));
+                            auto* nav = canvasObject(s, "CanvasItemsMenu").get<game::DynamicButtonNavigation>();
+                            EXPECT_EQ(nav->lowerRowButtons[3], nav->BtnLamp);
+                            leftOfLantern = nav->BtnLamp->navLeft.get();
+                            hammer = canvasObject(s, "CanvasItemsMenu").findChild("BtnHammer")->get<engine::Button>();
+                            selected = selectedName(s);
+                        }}});
     EXPECT_TRUE(log.contains("Unknown weapon type: lamp"));
     EXPECT_EQ(selected, "BtnGrab") << "the first button shown stays selected";
     EXPECT_EQ(leftOfLantern, hammer) << "the statue place between them is hidden";
@@ -275,8 +276,7 @@ TEST(ItemMenus, ATapCyclesTheItemAndAHoldOpensTheRadialMenuInstead) {
                    s.world().findFirst<game::WeaponController>()->SwordEquipped();
                    controller(s).NextWeapon(event(ActionPhase::Started));
                }},
-              {static_cast<uint64_t>(10 + c.holdFrames),
-               [&](app::PlaySession& s) {
+              {static_cast<uint64_t>(10 + c.holdFrames), [&](app::PlaySession& s) {
                    opened = G::itemMenuRadialEnabled;
                    controller(s).NextWeapon(event(ActionPhase::Canceled));
                    inHand = G::currentEquipedWeapon.value_or("");
@@ -343,18 +343,64 @@ TEST(ItemMenus, ThePausePressByScene) {
                    if (!c.thenScene.empty()) s.world().load(c.thenScene);
                }},
               {30, [&](app::PlaySession& s) {
-                                ASSERT_EQ(s.world().activeScene().name, c.thenScene.empty() ? c.scene : c.thenScene);
-                                c.before(s);
-                                for (int i = 0; i < c.presses; ++i)
-                                    controller(s).MenuSet(event(ActionPhase::Started));
-                                paused = G::TimePaused;
-                                counting = controller(s).countSkipIntroTimer;
-                                listOpen = G::itemMenuEnabled;
-                            }}});
+                   ASSERT_EQ(s.world().activeScene().name, c.thenScene.empty() ? c.scene : c.thenScene);
+                   c.before(s);
+                   for (int i = 0; i < c.presses; ++i)
+                       controller(s).MenuSet(event(ActionPhase::Started));
+                   paused = G::TimePaused;
+                   counting = controller(s).countSkipIntroTimer;
+                   listOpen = G::itemMenuEnabled;
+               }}});
         EXPECT_EQ(paused, c.paused) << c.what;
         EXPECT_EQ(counting, c.countingSkip) << c.what;
         EXPECT_EQ(listOpen, c.listMenuOpen) << c.what;
     }
+}
+
+TEST(ItemMenus, ANoStatueZoneTakesTheStatueOutOfHandAndBansItsButtonUntilTheHeroLeaves) {
+    struct Seen {
+        bool banned = false;
+        std::string inHand;
+        bool interactive = true;
+        engine::Color colour;
+    };
+    Seen inside, outside;
+    engine::Ref<engine::Object> zone;
+    auto look = [](app::PlaySession& s) {
+        engine::Object* statue = canvasObject(s, "CanvasItemsRadial").findChild("BtnEpStatue");
+        return Seen{G::statueForbbiden, G::currentEquipedWeapon.value_or(""),
+                    statue->get<engine::Button>()->interactive && statue->get<engine::Button>()->enabled(),
+                    statue->get<engine::ImageView>()->colour};
+    };
+    play("Map02", 60,
+         {{10,
+           [&](app::PlaySession& s) {
+               G::hasEphemeral = true;
+               G::epStatueCount = 1;
+               s.world().findFirst<game::WeaponController>()->EpStatueEquipped(0);
+               ASSERT_EQ(G::currentEquipedWeapon.value_or(""), "EpStatue");
+               controller(s).OpenRadialMenu();
+               engine::Object& o = s.world().createObject("NoStatueZone");
+               o.setPosition(controller(s).GetPlayerOne()->position());
+               auto& box = o.add<engine::BoxCollider>();
+               box.setSize({3, 3});
+               box.setTrigger(true);
+               o.add<game::PreventStatueHere>();
+               zone = &o;
+           }},
+          {25,
+           [&](app::PlaySession& s) {
+               inside = look(s);
+               zone->setPosition({-100, -100, 0});
+           }},
+          {40, [&](app::PlaySession& s) { outside = look(s); }}});
+    EXPECT_TRUE(inside.banned);
+    EXPECT_EQ(inside.inHand, "pushngrab") << "bare hands";
+    EXPECT_FALSE(inside.interactive);
+    EXPECT_EQ(inside.colour, (engine::Color{1, 0, 0, 0.5f}));
+    EXPECT_FALSE(outside.banned);
+    EXPECT_TRUE(outside.interactive) << "the open menu follows the zone";
+    EXPECT_EQ(outside.colour, engine::Color::white());
 }
 
 } // namespace
