@@ -10,6 +10,8 @@
 
 #include "app/session/play_session.hpp"
 #include "engine/app/application.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/camera/camera_driver.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/action_event.hpp"
@@ -401,6 +403,49 @@ TEST(ItemMenus, ANoStatueZoneTakesTheStatueOutOfHandAndBansItsButtonUntilTheHero
     EXPECT_FALSE(outside.banned);
     EXPECT_TRUE(outside.interactive) << "the open menu follows the zone";
     EXPECT_EQ(outside.colour, engine::Color::white());
+}
+
+TEST(ItemMenus, TheListMenuFloatsOverTheHeroButNeverLeavesTheView) {
+    struct Case {
+        const char* what;
+        engine::Vec2 fromViewCentre; // where the hero stands, in view sizes from its centre
+        bool atTarget;
+    };
+    const std::vector<Case> cases = {
+        {"in the middle", {0, -0.2f}, true},
+        {"at the top edge", {0, 0.45f}, false},
+        {"at the right edge", {0.49f, 0}, false},
+        {"past the left edge", {-0.8f, 0}, false},
+    };
+    for (const Case& c : cases) {
+        engine::Vec3 placed, target;
+        engine::Rect view;
+        engine::Vec2 size;
+        play("Map02", 14, {{10, [&](app::PlaySession& s) {
+                                controller(s).MenuItemsEnableDisable(event(ActionPhase::Started));
+                                auto* menu = canvasObject(s, "CanvasItemsMenu").get<game::ItemManager>();
+                                const engine::Camera* camera = s.app().module<engine::CameraDriver>().mainCamera();
+                                ASSERT_NE(camera, nullptr);
+                                view = camera->viewRect();
+                                const engine::Vec2 centre = (view.min + view.max) * 0.5f;
+                                const engine::Vec2 extent = view.max - view.min;
+                                engine::Object& stand = s.world().createObject("Stand");
+                                stand.setPosition({centre.x + c.fromViewCentre.x * extent.x,
+                                                   centre.y + c.fromViewCentre.y * extent.y, 0});
+                                menu->player = &stand;
+                                menu->ShowCanvasOnTopOfPlayer();
+                                placed = menu->object().position();
+                                target = stand.position() + engine::Vec3{0, 2, 0};
+                                size = {menu->canvasSize.x, menu->canvasSize.y};
+                            }}});
+        SCOPED_TRACE(c.what);
+        EXPECT_GT(size.x, 0);
+        EXPECT_EQ(placed.x == target.x && placed.y == target.y, c.atTarget);
+        EXPECT_GE(placed.x - size.x / 2, view.min.x - 1e-3f);
+        EXPECT_LE(placed.x + size.x / 2, view.max.x + 1e-3f);
+        EXPECT_GE(placed.y - size.y / 2, view.min.y - 1e-3f);
+        EXPECT_LE(placed.y + size.y / 2, view.max.y + 1e-3f);
+    }
 }
 
 } // namespace
