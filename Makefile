@@ -130,6 +130,10 @@ demo: deps
 	rm -rf build-release/demo-save-map07-throwers
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_throwers.input \
 		--save-dir build-release/demo-save-map07-throwers --frames 800
+# Map02's item menus: a tap cycles the item in hand, a hold opens the radial menu and the stick picks the bow.
+	rm -rf build-release/demo-save-map02-items
+	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_items.input \
+		--save-dir build-release/demo-save-map02-items --frames 1360
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -27,6 +27,11 @@
 #include "game/hero/controller/players_controller.hpp"
 #include "game/hero/controller/players_controller_serialize_fields.hpp"
 #include "game/hero/weapons/change_quiver.hpp"
+#include "game/hero/weapons/dynamic_button_navigation.hpp"
+#include "game/hero/weapons/item_manager.hpp"
+#include "game/hero/weapons/item_manager_radial.hpp"
+#include "game/hero/weapons/prevent_statue_here.hpp"
+#include "game/hero/weapons/radial_menu_navigation.hpp"
 #include "game/hero/weapons/weapon_controller.hpp"
 #include "game/menus/hud/attack_icon_controller.hpp"
 #include "game/menus/hud/canvas_dead.hpp"
@@ -454,6 +459,11 @@ void registerAll() {
     engine::registerComponent<PlayersControllerSerializeFields>("PlayersControllerSerializeFields");
     engine::registerComponent<WeaponController>("WeaponController");
     engine::registerComponent<ChangeQuiver>("ChangeQuiver");
+    engine::registerComponent<ItemManager>("ItemManager");
+    engine::registerComponent<ItemManagerRadial>("ItemManagerRadial");
+    engine::registerComponent<RadialMenuNavigation>("RadialMenuNavigation");
+    engine::registerComponent<DynamicButtonNavigation>("DynamicButtonNavigation");
+    engine::registerComponent<PreventStatueHere>("PreventStatueHere");
     engine::registerComponent<PlayerOneScript>("PlayerOneScript");
     engine::registerComponent<ShieldColliderActivator>("ShieldColliderActivator");
     engine::registerComponent<ShieldHasNoEffect>("ShieldHasNoEffect");
@@ -545,6 +555,12 @@ void registerAll() {
         engine::TypeBuilder<PlayersController> pushNGrab(
             engine::registerComponent<PlayersController>("PlayersController"));
         PlayersController::describePushNGrab(pushNGrab);
+    }
+    {
+        // The hero controller's item-menu members, listed with their own source.
+        engine::TypeBuilder<PlayersController> itemMenus(
+            engine::registerComponent<PlayersController>("PlayersController"));
+        PlayersController::describeItemMenus(itemMenus);
     }
     engine::registerComponent<AlignedDetector>("AlignedDetector");
     engine::registerComponent<ArrowThrower>("ArrowThrower");

@@ -500,6 +500,10 @@ private:
                 }
             }
         }
+        if (G::currentEquipedWeapon != inHand_) {
+            if (G::currentEquipedWeapon) emit("weapon", "in hand: " + *G::currentEquipedWeapon);
+            inHand_ = G::currentEquipedWeapon;
+        }
         engine::Ref<game::EphemeralCheckPoint> statue = w.findFirst<game::EphemeralCheckPoint>();
         if (statue && statue != statue_) emit("weapon", "sets the statue down at " + xy(statue->object().position()));
         if (statue) statue_ = statue;
@@ -633,6 +637,14 @@ private:
     // The interface selection moving (menus by keyboard, pad or pointer) and doors opening or closing
     // (the hub's doors follow the current slot).
     void observeMenus() {
+        if (G::itemMenuEnabled != listMenuOpen_) {
+            emit("menu", G::itemMenuEnabled ? "the item menu opens" : "the item menu closes");
+            listMenuOpen_ = G::itemMenuEnabled;
+        }
+        if (G::itemMenuRadialEnabled != radialMenuOpen_) {
+            emit("menu", G::itemMenuRadialEnabled ? "the radial item menu opens" : "the radial item menu closes");
+            radialMenuOpen_ = G::itemMenuRadialEnabled;
+        }
         engine::Object* selected = app_->module<engine::Ui>().selected();
         if (selected != selected_.get()) {
             if (selected) emit("menu", "'" + selected->name() + "' is selected");
@@ -989,6 +1001,8 @@ private:
     int hammers_ = 0;
     std::vector<Door> doors_;
     engine::Ref<engine::Object> selected_;
+    std::optional<std::string> inHand_;
+    bool listMenuOpen_ = false, radialMenuOpen_ = false;
     bool walkingOut_ = false;
     std::array<engine::Ref<engine::TextView>, kCompletionCount> texts_{};
     std::array<std::string, kCompletionCount> shown_{};

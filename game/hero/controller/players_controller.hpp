@@ -428,16 +428,27 @@ public:
     // souls keep away from him then.
     static bool HeroIsLit();
 
-    // --- Waiting on the hero's other abilities: declared, doing nothing yet ---
-    // Item menus.
-    void CheckRadialMenu() {}
-    void MenuItemsRadialDisable() {}
-    void MenuItemsEnableDisable(const engine::ActionEvent&) {}
-    void NextWeapon(const engine::ActionEvent&) {}
-    void PreviousWeapon(const engine::ActionEvent&) {}
-    void OnRightStickMoved(const engine::ActionEvent&) {}
-    void OnRightStickReleased(const engine::ActionEvent&) {}
-    // Pause, pop-up and intro-skip input.
+    // --- Item menus (players_controller_item_menus.cpp) ---
+    // The list menu toggles with the menu-items input; a tap of the next- or previous-item input cycles the
+    // item in hand, and a hold longer than holdThreshold opens the radial menu until it is let go.
+    static void describeItemMenus(engine::TypeBuilder<PlayersController>& t);
+    float holdTimerNext = 0, holdTimerPrevious = 0;
+    bool isHoldingNext = false, isHoldingPrevious = false;
+    bool isRadialMenuOpen = false;
+    engine::Vec2 rightStickInput;
+    void MenuItemsEnableDisable(const engine::ActionEvent& context);
+    void DisableMenuItems();
+    void NextWeapon(const engine::ActionEvent& context);
+    void PreviousWeapon(const engine::ActionEvent& context);
+    void CheckRadialMenu();
+    void OpenRadialMenu();
+    void MenuItemsRadialEnable();
+    void MenuItemsRadialDisable();
+    void MenuItemsRadialDisabledInvoked();
+    void OnRightStickMoved(const engine::ActionEvent& context);
+    void OnRightStickReleased(const engine::ActionEvent& context);
+
+    // --- Pause, pop-up and intro-skip input ---
     // Intro skip hold (players_controller_intro_skip.cpp): the held start input or a finger fills the skip
     // bar and, past the limit, skips the intro film.
     bool countSkipIntroTimer = false;
@@ -446,7 +457,6 @@ public:
     void StartButton();
     void SkipIntroTimer();
     void CancelSkipIntro();
-    void DisableMenuItems() {}
     // Pause menu and hint pop-up input (players_controller_pause.cpp).
     void PauseMenu();
     void CheckTimeScaledActions();

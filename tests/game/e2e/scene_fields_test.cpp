@@ -47,6 +47,10 @@ constexpr const char* kSpriteView = R"({"ref": "Props/Thing", "component": "Spri
 constexpr const char* kSpriteViews =
     R"([{"ref": "Props/Thing", "component": "SpriteView"}, {"ref": "Props/Other", "component": "SpriteView"}])";
 constexpr const char* kText3 = R"({"ref": "Props/Thing", "component": "TextView"})";
+constexpr const char* kButton = R"({"ref": "Props/Thing", "component": "Button"})";
+constexpr const char* kButtons =
+    R"([{"ref": "Props/Thing", "component": "Button"}, {"ref": "Props/Other", "component": "Button"}])";
+constexpr const char* kColour = "[0.5, 0.25, 0.75, 0.5]";
 
 struct Field {
     const char* name;
@@ -262,6 +266,11 @@ const std::vector<TypeFields>& sceneSetFields() {
         {"TurnOffSun", {{"sun", kObject}}},
         {"Hanglider", {{"upRotationAngle", kFloat}, {"downRotationAngle", kFloat}, {"rotationSmoothness", kFloat}}},
         {"PickUpHangglider", {{"hangglider", kTemplate}, {"light2d", kLight}}},
+        {"ItemManager", {{"buttons", kButtons}, {"BtnExit", kObject}, {"originalStatueColor", kColour}}},
+        {"ItemManagerRadial", {{"buttons", kButtons}, {"BtnExit", kObject}, {"originalStatueColor", kColour}}},
+        {"DynamicButtonNavigation",
+         {{"upperRowButtons", kButtons}, {"lowerRowButtons", kButtons}, {"BtnLamp", kButton}}},
+        {"RadialMenuNavigation", {{"radialButtons", kButtons}, {"inputThreshold", kFloat}, {"currentIndex", kInt}}},
         {"PlayersControllerSerializeFields",
          {{"itemsMenuCanvas", R"({"ref": "Props/Thing", "component": "Canvas"})"},
           {"radialItemsMenuCanvas", R"({"ref": "Props/Thing", "component": "Canvas"})"},
@@ -1011,6 +1020,13 @@ const std::vector<TypeFields>& sceneSetFields() {
         return v.x == value[0].get<float>() && v.y == value[1].get<float>() ? ::testing::AssertionSuccess()
                                                                             : fail("vector");
     }
+    case K::Color: {
+        const auto& c = *static_cast<const engine::Color*>(p);
+        return c == engine::Color{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+                                  value[3].get<float>()}
+                   ? ::testing::AssertionSuccess()
+                   : fail("colour");
+    }
     case K::LayerMask:
         return static_cast<const engine::LayerMask*>(p)->bits == engine::Layers::mask({"Enemies", "Ground"}).bits
                    ? ::testing::AssertionSuccess()
@@ -1111,7 +1127,7 @@ protected:
                                   "OneWayPlatform", "WaterSurface",    "Body",
                                   "Weight",         "StateAnimator",   "NavigatorUIController",
                                   "SelectedMenu",   "EdgeCollider",    "ProjectilePools",
-                                  "FadeCanvas"})
+                                  "FadeCanvas",     "Button"})
                 components.push_back({{"type", c}});
             return json{{"name", name}, {"components", components}};
         };
