@@ -132,6 +132,7 @@
 #include "game/enemies/damage/txt_multiplier.hpp"
 #include "game/enemies/melee/enemy_melee.hpp"
 #include "game/enemies/melee/new_melee_ai.hpp"
+#include "game/enemies/projectiles/arrow.hpp"
 #include "game/enemies/projectiles/direct_spell_hurt_behave.hpp"
 #include "game/enemies/projectiles/electricity_ball_pre_attack.hpp"
 #include "game/enemies/projectiles/magic_beam.hpp"
@@ -146,12 +147,17 @@
 #include "game/enemies/standalone/enemy_gfx.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
+#include "game/enemies/trees/attack2_anim_behaviours.hpp"
 #include "game/enemies/trees/boar_eyes_shader_and_lights.hpp"
+#include "game/enemies/trees/detect_player_on_stand_by.hpp"
 #include "game/enemies/trees/enemie_jump.hpp"
+#include "game/enemies/trees/goblins_archer.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
+#include "game/enemies/trees/shoot_manager.hpp"
 #include "game/enemies/trees/skeleton_mage_ai.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/enemies/trees/skeleton_rise_and_dead.hpp"
+#include "game/enemies/trees/skeleton_shield.hpp"
 #include "game/enemies/trees/stars_that_follow.hpp"
 #include "game/flow/chain/final_credits_manager.hpp"
 #include "game/flow/checkpoints/aura_move.hpp"
@@ -460,6 +466,13 @@ void registerAll() {
     engine::registerComponent<EnemieJump>("EnemieJump");
     engine::registerComponent<EnemyMelee>("EnemyMelee");
     engine::registerComponent<StarsThatFollow>("StarsThatFollow");
+    // The skeletons' rise cycle and shield, and the archers with their arrows.
+    engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
+    engine::registerComponent<DetectPlayerOnStandBy>("DetectPlayerOnStandBy");
+    engine::registerComponent<SkeletonShield>("SkeletonShield");
+    engine::registerComponent<GoblinsArcher>("GoblinsArcher");
+    engine::registerComponent<ShootManager>("ShootManager");
+    engine::registerComponent<Arrow>("Arrow");
     engine::registerComponent<EnemiesStandingStill>("EnemiesStandingStill");
     engine::registerComponent<EnemiesThroughMap>("EnemiesThroughMap");
     engine::registerComponent<GoblinActNormal>("GoblinActNormal");
@@ -704,7 +717,6 @@ void registerAll() {
     // Stand-ins that scene data places already: the hero controller's stick, throwers, and the enemy
     // parts the damage rules read.
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
-    engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
     engine::registerComponent<Slime>("Slime");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
     AnimalAIConfig::registerLoader();
@@ -814,6 +826,7 @@ void registerAll() {
     engine::registerComponent<WaterViewDetector>("WaterViewDetector");
     // The final boss, map 9 and the credits.
     engine::registerStateHook<BossAttackProceed>("BossAttackProceed");
+    engine::registerStateHook<Attack2AnimBehaviours>("Attack2AnimBehaviours");
     engine::registerComponent<BossCamChange>("BossCamChange");
     engine::registerComponent<BossPhase2Detector>("BossPhase2Detector");
     engine::registerComponent<BossRocksBehav>("BossRocksBehav");
