@@ -57,8 +57,7 @@ NodeState CheckEnemyInAttackRangeArcher::shoot() {
 
     const bool faced = visible && eyes.FaceingPlayer();
     if (!alreadyShot) {
-        if (faced && !_waiting && Dist >= host.meleeRunawayOrAttack + kFirstShotMargin &&
-            Dist <= host.fovRangeArrow) {
+        if (faced && !_waiting && Dist >= host.meleeRunawayOrAttack + kFirstShotMargin && Dist <= host.fovRangeArrow) {
             if (roll() >= kShootChance) return notNow();
             host.isRelocating = false;
             setTrigger(host.isSkeleton ? "Attacking" : "Attacking2");

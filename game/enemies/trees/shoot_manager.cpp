@@ -41,9 +41,8 @@ void ShootManager::ThrowObject() {
     engine::Object& self = object();
     const engine::Vec3 at = self.position();
     const float sx = self.localScale().x;
-    engine::Object* arrowObject =
-        engine::instantiate(world(), throwableObject, engine::Vec3{at.x + adjustX * sx, at.y + adjustY, 0},
-                            engine::Quat::identity());
+    engine::Object* arrowObject = engine::instantiate(
+        world(), throwableObject, engine::Vec3{at.x + adjustX * sx, at.y + adjustY, 0}, engine::Quat::identity());
     if (!arrowObject) return;
     if (auto* arrow = arrowObject->get<Arrow>()) {
         arrow->fromArcher = true;

@@ -4,8 +4,8 @@
 #include "engine/audio/sound_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "engine/data/asset_field.hpp"
 #include "engine/core/project.hpp"
+#include "engine/data/asset_field.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/light.hpp"
 #include "engine/scene/world.hpp"
@@ -23,6 +23,7 @@ void SkeletonRiseAndDead::describe(engine::TypeBuilder<SkeletonRiseAndDead>& t) 
         .field("hurtP", &S::hurtP)
         .field("strumped", &S::strumped)
         .field("hurtWeapon", &S::hurtWeapon)
+        .field("stayAwayEnemies", &S::stayAwayEnemies)
         .field("stayAwayEnemies", &S::stayAwayEnemies)
         .field("waterCheck", &S::waterCheck)
         .field("BombDetectorOnStandBy", &S::BombDetectorOnStandBy)
@@ -127,8 +128,8 @@ void SkeletonRiseAndDead::ActivateOrDeactivateBodyParts(bool _active) {
         playOnce(fallSound);
         if (BombDetectorOnStandBy) BombDetectorOnStandBy->setEnabled(true);
     }
-    for (engine::Object* part : {hurtP.get(), strumped.get(), hurtWeapon.get(), stayAwayEnemies.get(),
-                                 waterCheck.get(), head.get()})
+    for (engine::Object* part :
+         {hurtP.get(), strumped.get(), hurtWeapon.get(), stayAwayEnemies.get(), waterCheck.get(), head.get()})
         if (part) part->setOwnActive(_active);
     if (shieldPusher) {
         shieldPusher->setOwnActive(_active);

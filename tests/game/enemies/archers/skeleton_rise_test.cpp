@@ -25,9 +25,7 @@ using meleetest::MeleeArena;
 
 class SkeletonRise : public MeleeArena {
 protected:
-    engine::Object& bones(const char* kind, engine::Vec2 at, float facing = 1) {
-        return spawn(kind, at, facing);
-    }
+    engine::Object& bones(const char* kind, engine::Vec2 at, float facing = 1) { return spawn(kind, at, facing); }
     static game::SkeletonRiseAndDead& cycle(engine::Object& s) { return *s.get<game::SkeletonRiseAndDead>(); }
     static bool partsOn(engine::Object& s) {
         engine::Object* hurt = s.findChild("HurtP");
