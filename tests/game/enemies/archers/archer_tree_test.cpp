@@ -158,6 +158,21 @@ TEST_F(ArcherTree, TheSixthArchersArrowAndTheEleventhOtherArrowRemoveTheOldest) 
     }
 }
 
+TEST_F(ArcherTree, ASkeletonArcherShootsOnlyOnceItHasRisen) {
+    engine::Object& a = spawn("Enemies/SkeletonArcher", {-6, 0.5f});
+    engine::Object& h = hero(3);
+    runSeconds(2);
+    EXPECT_TRUE(arrows().empty()) << "bones do not shoot";
+    h.setPosition({-6.5f, 0.4f, 0});
+    runSeconds(1.6);
+    ASSERT_TRUE(a.get<game::GoblinsArcher>()->enabled()) << "up, its tree runs";
+    h.setPosition({3, 0.4f, 0});
+    for (int i = 0; i < 240 && arrows().empty(); ++i)
+        runFrames(1);
+    ASSERT_FALSE(arrows().empty()) << "its shot (\"Attacking\") releases an arrow";
+    EXPECT_EQ(arrows().front()->goblinsArcher.get(), &a);
+}
+
 TEST_F(ArcherTree, ADeadArchersDrawnShotIsNeverReleased) {
     engine::Object& a = archer({-6, 0.5f});
     hero(3);

@@ -36,8 +36,8 @@ TEST_F(ArrowOnTheHero, TheShieldStopsItFromTheFrontOnly) {
         makeHero({.facingRight = true});
         runFrames(1);
         controller->shieldEnabled = c.shield;
-        engine::Object* arrow = engine::instantiate(world(), engine::TemplateRef("Projectiles/EnemyArrow"),
-                                                    engine::Vec3{c.fromX, 0.2f, 0});
+        engine::Object* arrow =
+            engine::instantiate(world(), engine::TemplateRef("Projectiles/EnemyArrow"), engine::Vec3{c.fromX, 0.2f, 0});
         ASSERT_NE(arrow, nullptr);
         arrow->get<game::Arrow>()->fromArcher = true;
         auto* body = arrow->get<engine::Body>();
