@@ -44,6 +44,9 @@ demo: deps
 	rm -rf build-release/demo-save-map01-goblin
 	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_goblin.input \
 		--save-dir build-release/demo-save-map01-goblin --frames 1100
+	rm -rf build-release/demo-save-map01-skeleton
+	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_skeleton.input \
+		--save-dir build-release/demo-save-map01-skeleton --frames 2250
 	rm -rf build-release/demo-save-map02-camera
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_camera.input \
 		--save-dir build-release/demo-save-map02-camera --frames 700

@@ -137,6 +137,7 @@
 #include "game/enemies/damage/txt_multiplier.hpp"
 #include "game/enemies/melee/enemy_melee.hpp"
 #include "game/enemies/melee/new_melee_ai.hpp"
+#include "game/enemies/projectiles/arrow.hpp"
 #include "game/enemies/projectiles/direct_spell_hurt_behave.hpp"
 #include "game/enemies/projectiles/electricity_ball_pre_attack.hpp"
 #include "game/enemies/projectiles/fake_arrow.hpp"
@@ -163,12 +164,17 @@
 #include "game/enemies/standalone/shooter_ai.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
+#include "game/enemies/trees/attack2_anim_behaviours.hpp"
 #include "game/enemies/trees/boar_eyes_shader_and_lights.hpp"
+#include "game/enemies/trees/detect_player_on_stand_by.hpp"
 #include "game/enemies/trees/enemie_jump.hpp"
+#include "game/enemies/trees/goblins_archer.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
+#include "game/enemies/trees/shoot_manager.hpp"
 #include "game/enemies/trees/skeleton_mage_ai.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/enemies/trees/skeleton_rise_and_dead.hpp"
+#include "game/enemies/trees/skeleton_shield.hpp"
 #include "game/enemies/trees/stars_that_follow.hpp"
 #include "game/flow/chain/final_credits_manager.hpp"
 #include "game/flow/checkpoints/aura_move.hpp"
@@ -482,6 +488,13 @@ void registerAll() {
     engine::registerComponent<EnemieJump>("EnemieJump");
     engine::registerComponent<EnemyMelee>("EnemyMelee");
     engine::registerComponent<StarsThatFollow>("StarsThatFollow");
+    // The skeletons' rise cycle and shield, and the archers with their arrows.
+    engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
+    engine::registerComponent<DetectPlayerOnStandBy>("DetectPlayerOnStandBy");
+    engine::registerComponent<SkeletonShield>("SkeletonShield");
+    engine::registerComponent<GoblinsArcher>("GoblinsArcher");
+    engine::registerComponent<ShootManager>("ShootManager");
+    engine::registerComponent<Arrow>("Arrow");
     engine::registerComponent<EnemiesStandingStill>("EnemiesStandingStill");
     engine::registerComponent<EnemiesThroughMap>("EnemiesThroughMap");
     engine::registerComponent<GoblinActNormal>("GoblinActNormal");
@@ -740,7 +753,6 @@ void registerAll() {
     // Stand-ins that scene data places already: the hero controller's stick, throwers, and the enemy
     // parts the damage rules read.
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
-    engine::registerComponent<SkeletonRiseAndDead>("SkeletonRiseAndDead");
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
     // The standalone walkers and the enemy projectiles.
     engine::registerComponent<ShooterAI>("ShooterAI");
@@ -856,6 +868,7 @@ void registerAll() {
     engine::registerComponent<WaterViewDetector>("WaterViewDetector");
     // The final boss, map 9 and the credits.
     engine::registerStateHook<BossAttackProceed>("BossAttackProceed");
+    engine::registerStateHook<Attack2AnimBehaviours>("Attack2AnimBehaviours");
     engine::registerComponent<BossCamChange>("BossCamChange");
     engine::registerComponent<BossPhase2Detector>("BossPhase2Detector");
     engine::registerComponent<BossRocksBehav>("BossRocksBehav");

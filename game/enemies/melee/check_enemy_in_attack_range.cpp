@@ -10,6 +10,7 @@
 #include "engine/physics/physics.hpp"
 #include "game/enemies/body/enemies_standing_still.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
+#include "game/enemies/trees/goblins_archer.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 
@@ -55,6 +56,20 @@ void CheckEnemyInAttackRange::copyTuning() {
         isSteppingBack = h.isSteppingBack;
         if (attackSound.empty()) attackSound = h.skeletonAttack;
         jumpSound.clear();
+    } else if (_archer) {
+        GoblinsArcher& h = *_archer;
+        chaseing = h.chaseing;
+        fovRange = h.fovRangeMelee;
+        attackRange = h.meleeRunawayOrAttack;
+        isRider = false;
+        hasShield = false;
+        isGoblinAxe = false;
+        isJumping = h.isJumping;
+        isSteppingBack = h.isSteppingBack;
+        isSkeleton = h.isSkeleton;
+        if (attackSound.empty()) attackSound = h.goblinAttack;
+        // A skeleton archer lashes out from a little farther.
+        if (isSkeleton) attackRange += 2;
     }
     if (isRider && !isSteppingBack) setAnimatorSpeed(1);
 }
@@ -62,6 +77,7 @@ void CheckEnemyInAttackRange::copyTuning() {
 void CheckEnemyInAttackRange::setHostSteppingBack(bool value) {
     if (_goblin) _goblin->isSteppingBack = value;
     if (_skeleton) _skeleton->isSteppingBack = value;
+    if (_archer) _archer->isSteppingBack = value;
 }
 
 void CheckEnemyInAttackRange::stopMoving() {
@@ -174,7 +190,10 @@ NodeState CheckEnemyInAttackRange::inReach(engine::Object& target) {
         return NodeState::SUCCESS;
     }
     stopMoving();
-    Attacking();
+    if (_archer && isSkeleton)
+        setTrigger("Attacking");
+    else
+        Attacking();
     attackCoolDown = true;
     attackCooldownTimer = attackCooldownDuration;
     playRandom(attackSound);

@@ -11,6 +11,7 @@
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/enemies/trees/enemie_jump.hpp"
+#include "game/enemies/trees/goblins_archer.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 
@@ -22,6 +23,7 @@ MeleeLeaf::MeleeLeaf(engine::Object& transform)
       _enemiesDamage(transform.get<EnemiesDamage>()), _enemiesStandingStill(transform.get<EnemiesStandingStill>()),
       _enemyJump(transform.get<EnemieJump>()), _goblin(transform.get<GoblinsMelee>()) {
     if (!_goblin) _skeleton = transform.get<SkeletonMelee>();
+    if (!_goblin && !_skeleton) _archer = transform.get<GoblinsArcher>();
 }
 
 bool MeleeLeaf::IsDead() {

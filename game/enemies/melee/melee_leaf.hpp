@@ -1,7 +1,7 @@
 #pragma once
 // What the leaves of the melee trees share: the enemy's own parts found once at construction (animator,
-// sound source, sensor, damage, standing-still, jump), the host whose tuning they copy (a goblin or a
-// skeleton), and the small acts every leaf repeats: the death check, animator flags, facing the hero,
+// sound source, sensor, damage, standing-still, jump), the host whose tuning they copy (a goblin, a
+// skeleton or an archer), and the small acts every leaf repeats: the death check, animator flags, facing the hero,
 // a random cry, the "target" kept on the root.
 #include <memory>
 #include <vector>
@@ -23,6 +23,7 @@ namespace game {
 class EnemieJump;
 class EnemiesDamage;
 class EnemiesStandingStill;
+class GoblinsArcher;
 class GoblinsMelee;
 class RayCastsCheckers;
 class SkeletonMelee;
@@ -60,9 +61,10 @@ protected:
     engine::Ref<EnemiesDamage> _enemiesDamage;
     engine::Ref<EnemiesStandingStill> _enemiesStandingStill;
     engine::Ref<EnemieJump> _enemyJump;
-    // The host: a goblin first, else a skeleton.
+    // The host: a goblin first, else a skeleton, else an archer.
     engine::Ref<GoblinsMelee> _goblin;
     engine::Ref<SkeletonMelee> _skeleton;
+    engine::Ref<GoblinsArcher> _archer;
 };
 
 } // namespace game

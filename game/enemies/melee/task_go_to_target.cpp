@@ -9,6 +9,7 @@
 #include "engine/core/random.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/enemies/trees/enemie_jump.hpp"
+#include "game/enemies/trees/goblins_archer.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 
@@ -44,6 +45,16 @@ void TaskGoToTarget::copyTuning() {
         chaseing = h.chaseing;
         fovRange = h.fovRange;
         attackRange = h.attackRange;
+        isRider = false;
+        isGoblinAxe = false;
+        isJumping = false;
+        isSteppingBack = h.isSteppingBack;
+        JumpSound.clear();
+    } else if (_archer) {
+        GoblinsArcher& h = *_archer;
+        chaseing = h.chaseing;
+        fovRange = h.fovRangeMelee;
+        attackRange = h.runAwayOrAttackMeleeRange;
         isRider = false;
         isGoblinAxe = false;
         isJumping = false;

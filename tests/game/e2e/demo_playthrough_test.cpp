@@ -155,8 +155,8 @@ TEST_F(DemoPlaythrough, TheMomentsComeInTheScriptedOrder) {
         {"hero", "respawns"},
         {"enemy", "'TrainingDummy' hit: health 2 -> 1"},
         {"enemy", "'TrainingDummy' hit: health 1 -> 0"},
-        // The goblin and the skeleton in their pens are not met on this run.
-        {"enemy", "'TrainingDummy' killed (1 of 3 in the map)"},
+        // The goblin and the skeleton in their pens and the bones on the ledge are not met on this run.
+        {"enemy", "'TrainingDummy' killed (1 of 4 in the map)"},
         {"score", "score 0 -> 200"},
         {"exit", "the exit door opens"},
         {"exit", "the hero walks in through the exit door"},
@@ -211,7 +211,7 @@ TEST_F(DemoPlaythrough, TheCompletionScreenBooksAndShowsMap01) {
                                         {"secrets", run().bookedSecrets, run().totalSecrets, 0, 0},
                                         {"chests", run().bookedChests, run().totalChests, 0, 0},
                                         {"crates", run().bookedCrates, run().totalCrates, 0, 0},
-                                        {"enemies", run().bookedEnemies, run().totalEnemies, 1, 3}};
+                                        {"enemies", run().bookedEnemies, run().totalEnemies, 1, 4}};
     for (const Booked& b : booked) {
         SCOPED_TRACE(b.what);
         EXPECT_EQ(b.found, b.wantFound);
@@ -232,7 +232,7 @@ TEST_F(DemoPlaythrough, TheCompletionScreenBooksAndShowsMap01) {
                                            {"TxtTotalChests", " / 0"},
                                            {"TxtTotalCrates", " / 0"},
                                            {"TxtEnemyDeaths", "1"},
-                                           {"TxtTotalEnemyDeaths", " / 3"},
+                                           {"TxtTotalEnemyDeaths", " / 4"},
                                            {"TxtTime", game::GameManager::FormatTime(run().bookedTime)},
                                            {"TxtScore", "0000200"}}) {
         SCOPED_TRACE(t.name);

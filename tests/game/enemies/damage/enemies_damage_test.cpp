@@ -161,6 +161,8 @@ TEST_F(EnemiesDamageTest, DamageBySourceAndState) {
         if (c.state == State::SkeletonUp)
             extra = R"(, { "type": "SkeletonRiseAndDead", "fields": { "stillRising": false } })";
         game::EnemiesDamage& d = spawn(enemyJson(extra));
+        // Every skeleton starts lying down; this one has finished its rise.
+        if (c.state == State::SkeletonUp) enemy->get<game::SkeletonRiseAndDead>()->stillRising = false;
 
         if (c.state == State::CoolingDown) d.TakeDamage(&controller->object(), 0, false, false);
         if (c.state == State::Dying) {
