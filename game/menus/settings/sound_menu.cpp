@@ -1,6 +1,5 @@
 #include "game/menus/settings/sound_menu.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,15 +19,6 @@ using G = GlobalVarsInGame;
 namespace {
 
 constexpr float kLowestVolume = 0.0001f;
-constexpr float kDefaultVolume = 0.3f;
-
-// A stored volume as the sliders take it: 0.0001..1; missing or not a number gives the fallback.
-float storedVolume(const engine::Preferences& prefs, std::string_view key, float fallback) {
-    if (!std::isfinite(fallback) || fallback <= 0 || fallback > 1) fallback = kDefaultVolume;
-    const float v = prefs.readFloat(key, fallback);
-    if (!std::isfinite(v)) return fallback;
-    return std::clamp(v, kLowestVolume, 1.0f);
-}
 
 engine::Object* findBelow(engine::Object& root, std::string_view name) {
     for (engine::Object* child : root.children()) {
@@ -62,10 +52,11 @@ void SoundMenu::LoadSoundPref() {
     sMusic = findSlider("SliderMusic");
     sliderFX = sFx ? sFx->get<engine::Slider>() : nullptr;
     sliderMusic = sMusic ? sMusic->get<engine::Slider>() : nullptr;
-    if (!sliderMusic || !sliderFX) engine::log::error("SoundMenu on '" + object().path() + "': a volume slider is missing");
+    if (!sliderMusic || !sliderFX)
+        engine::log::error("SoundMenu on '" + object().path() + "': a volume slider is missing");
     const engine::Preferences& prefs = app().prefs();
-    if (sliderMusic) sliderMusic->setValue(storedVolume(prefs, "MusicVolume", G::musicVol));
-    if (sliderFX) sliderFX->setValue(storedVolume(prefs, "FxVolume", G::fXVol));
+    if (sliderMusic) sliderMusic->setValue(SoundManager::storedVolume(prefs, "MusicVolume", G::musicVol));
+    if (sliderFX) sliderFX->setValue(SoundManager::storedVolume(prefs, "FxVolume", G::fXVol));
     // Found only now, so that the values set above make no click.
     soundManager = world().findFirst<SoundManager>();
 }

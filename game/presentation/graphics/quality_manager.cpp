@@ -12,7 +12,8 @@
 namespace game {
 
 void QualityManager::describe(engine::TypeBuilder<QualityManager>& t) {
-    t.field("refreshPipeline", &QualityManager::refreshPipeline).field("toggleQuorlHDR", &QualityManager::toggleQuorlHDR);
+    t.field("refreshPipeline", &QualityManager::refreshPipeline)
+        .field("toggleQuorlHDR", &QualityManager::toggleQuorlHDR);
     t.method("ForceScreenRefresh", &QualityManager::ForceScreenRefresh)
         .method("SimulateTouchInput", &QualityManager::SimulateTouchInput);
 }

@@ -14,7 +14,8 @@ void showTOPHere::triggerBegin(engine::Collider& other) {
     if (!other.object().hasTag("PlayerOne") || !topToShow) return;
     auto* shape = topToShow->get<engine::ShapeView>();
     if (!shape) {
-        engine::log::error("showTOPHere on '" + object().path() + "': '" + topToShow->name() + "' has no shape renderer");
+        engine::log::error("showTOPHere on '" + object().path() + "': '" + topToShow->name() +
+                           "' has no shape renderer");
         return;
     }
     shape->setEnabled(!hideTop);

@@ -8,8 +8,8 @@
 
 #include "engine/audio/sound_source.hpp"
 #include "engine/engine.hpp"
-#include "engine/physics/box_collider.hpp"
 #include "engine/physics/body.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/presentation/audio/map03_demo_music_changer.hpp"
@@ -25,7 +25,8 @@ std::string changer(const std::string& type, const std::string& fullField, bool 
     return R"({ "name": "Music", "components": [ { "type": ")" + type + R"(", "fields": {
         "loopMusic01": {"name": "calm", "clip": {"asset": "Audio/Music/mineCalmLoop"}, "volume": 0.8, "loop": true},
         "loopMusic02": {"name": "ride", "clip": {"asset": "Audio/Music/mineRideLoop"}, "volume": 1, "loop": false},
-        ")" + fullField +
+        ")" +
+           fullField +
            R"(": {"name": "full", "clip": {"asset": "Audio/Music/mineRideTheme"}, "volume": 1, "loop": true})" +
            (type == "Map03DemoMusicChanger" ? std::string(", \"trolleyReady\": ") + (armed ? "true" : "false") : "") +
            R"( } } ] })";

@@ -206,7 +206,8 @@ TEST_F(SettingsTest, TheSceneStartCheckTurnsShadowsOffAtLowAndOtherwiseOnlyWhile
         bool toggleOfLevelOn;
     };
     const std::vector<Case> cases = {
-        {0, false, 0, false}, {0, true, 0, true}, {2, false, 0.3f, false}, {2, true, 0.55f, true}, {3, true, 0.75f, true},
+        {0, false, 0, false},   {0, true, 0, true},     {2, false, 0.3f, false},
+        {2, true, 0.55f, true}, {3, true, 0.75f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.panelShows ? " shown" : " hidden"));
@@ -307,8 +308,7 @@ TEST_F(SettingsTest, TheSlidersStartFromTheStoredVolumesWithoutAClick) {
             app->prefs().writeFloat("MusicVolume", c.music);
             app->prefs().writeFloat("FxVolume", c.fx);
         }
-        auto* manager = load(kClickManager, "Test/Click")
-                            .get<game::SoundManager>();
+        auto* manager = load(kClickManager, "Test/Click").get<game::SoundManager>();
         auto* click = manager->sounds.at(0).source.get();
         load(kSoundScene, "Test/Sound");
         app->frames(1);

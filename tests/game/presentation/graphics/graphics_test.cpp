@@ -61,8 +61,8 @@ TEST_F(GraphicsTest, ThePipelineRefreshRebuildsTheRendererOrReportsThatNoPipelin
         EXPECT_EQ(quality.defaultPipeline(), asset);
         EXPECT_TRUE(logged(log, "Pipeline and Renderer refreshed, Post-Processing re-enabled."));
     }
-    for (auto other : {std::shared_ptr<engine::RenderPipeline>(),
-                       std::make_shared<engine::RenderPipeline>("Forward", "3D")}) {
+    for (auto other :
+         {std::shared_ptr<engine::RenderPipeline>(), std::make_shared<engine::RenderPipeline>("Forward", "3D")}) {
         engine::LogCapture log;
         quality.setDefaultPipeline(other);
         const int before = quality.pipelineRebuilds();
@@ -235,15 +235,16 @@ TEST_F(GraphicsTest, TheBloomTakesTheValuesOfTheLastMapFlagSetOrReportsWhatIsMis
         const char* flags;
         float threshold;
     };
-    const std::vector<Case> cases = {
-        {R"("map01": true)", 0.03f}, {R"("map03": true, "map03Threshold": 0.5)", 0.5f},
-        {R"("map01": true, "map03": true)", 0.88f}, {R"("map02": false)", 0.9f}};
+    const std::vector<Case> cases = {{R"("map01": true)", 0.03f},
+                                     {R"("map03": true, "map03Threshold": 0.5)", 0.5f},
+                                     {R"("map01": true, "map03": true)", 0.88f},
+                                     {R"("map02": false)", 0.9f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         engine::Object& o = load(world(), std::string(R"({ "name": "Volume", "components": [
             { "type": "PostEffects", "fields": { "hasBloom": true } },
             { "type": "MapBloom", "fields": { "globalVolume": {"ref": "Volume"}, )") +
-                                             c.flags + " } } ] }");
+                                              c.flags + " } } ] }");
         runFrames(1);
         EXPECT_FLOAT_EQ(o.get<engine::PostEffects>()->bloomThreshold, c.threshold);
         world().destroyAll();
@@ -263,8 +264,8 @@ TEST_F(GraphicsTest, TheStatueGlowStaysBetweenItsColoursAndStartsOverAfterEachCy
         engine::Object& o = load(world(), std::string(R"({ "name": "Statue", "components": [
             { "type": "SpriteView", "fields": { "material": {"asset": "Materials/torchGlow"} } },
             { "type": "StatueHDRChanger", "fields": { "Green": )") +
-                                             (green ? "true" : "false") +
-                                             R"(, "fadeOutDuration": 1, "intensityMultiplier": 2 } } ] })");
+                                              (green ? "true" : "false") +
+                                              R"(, "fadeOutDuration": 1, "intensityMultiplier": 2 } } ] })");
         runFrames(1);
         auto* glow = o.get<game::StatueHDRChanger>();
         const engine::Color a = glow->startColor, b = glow->targetColor;
@@ -274,7 +275,9 @@ TEST_F(GraphicsTest, TheStatueGlowStaysBetweenItsColoursAndStartsOverAfterEachCy
         for (int i = 0; i < 90; ++i) {
             runFrames(1);
             const engine::Color c = o.get<engine::SpriteView>()->material->getColor("_Color");
-            auto between = [](float v, float x, float y) { return v >= std::min(x, y) * 2 - 1e-3 && v <= std::max(x, y) * 2 + 1e-3; };
+            auto between = [](float v, float x, float y) {
+                return v >= std::min(x, y) * 2 - 1e-3 && v <= std::max(x, y) * 2 + 1e-3;
+            };
             ASSERT_TRUE(between(c.r, a.r, b.r) && between(c.g, a.g, b.g) && between(c.b, a.b, b.b)) << "frame " << i;
             restarted |= glow->elapsedTime < last;
             last = glow->elapsedTime;
