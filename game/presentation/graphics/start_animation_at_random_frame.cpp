@@ -1,9 +1,14 @@
 #include "game/presentation/graphics/start_animation_at_random_frame.hpp"
 
 #include "engine/anim/state_animator.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 
 namespace game {
+
+namespace {
+constexpr uint64_t kStream = 0x616e696d; // the animation starts
+} // namespace
 
 void StartAnimationAtRandomFrame::describe(engine::TypeBuilder<StartAnimationAtRandomFrame>& t) {
     (void)t;
@@ -24,7 +29,9 @@ bool StartAnimationAtRandomFrame::startNow() {
     if (!animator) return true;
     const engine::AnimState* state = animator->currentState(0);
     if (!state) return false;
-    animator->playState(state->name, 0, engine::Random::global().real(0, 1));
+    // A stream of its own, seeded by the object: a cosmetic draw never shifts the game's random draws.
+    engine::Random random(object().id(), kStream);
+    animator->playState(state->name, 0, random.real(0, 1));
     return true;
 }
 
