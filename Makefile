@@ -103,6 +103,13 @@ demo: deps
 	rm -rf build-release/demo-save-map04-mage
 	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_mage.input \
 		--save-dir build-release/demo-save-map04-mage --frames 1900
+# Map01's settings panels: volumes, quality and HDR changed from the pause menu, then the map again on the
+# same save folder, where the volumes and the quality level are back.
+	rm -rf build-release/demo-save-map01-settings
+	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_settings.input \
+		--save-dir build-release/demo-save-map01-settings --frames 360
+	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_settings_kept.input \
+		--save-dir build-release/demo-save-map01-settings --frames 240
 	rm -rf build-release/demo-save-map07
 	./build-release/platformer --data-dir data --scene Map07 --easy --input data/demo/map07_lava.input \
 		--save-dir build-release/demo-save-map07 --frames 1800

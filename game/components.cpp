@@ -94,7 +94,12 @@
 #include "game/menus/screens/titleanimation_behave.hpp"
 #include "game/menus/screens/version_txt.hpp"
 #include "game/menus/settings/auto_check_controls_ui_settings.hpp"
+#include "game/menus/settings/disable_btn_on_gamepad.hpp"
+#include "game/menus/settings/settings_quality.hpp"
 #include "game/menus/settings/settings_selected_menu.hpp"
+#include "game/menus/settings/sound_menu.hpp"
+#include "game/menus/settings/ui_low_only_android.hpp"
+#include "game/menus/settings/web_gl_txt_changer.hpp"
 #include "game/menus/touch/change_txt_on_btn_on_web.hpp"
 #include "game/menus/touch/check_controls_by_touch.hpp"
 #include "game/menus/touch/control_rebinding.hpp"
@@ -387,7 +392,10 @@
 #include "game/level/water_night/water_view_detector.hpp"
 #include "game/level/wildlife/fish_horizontal.hpp"
 #include "game/presentation/audio/boar_scream.hpp"
+#include "game/presentation/audio/call_map03_demo_music_change.hpp"
 #include "game/presentation/audio/hatch_sound.hpp"
+#include "game/presentation/audio/map03_demo_music_changer.hpp"
+#include "game/presentation/audio/map04_background_music.hpp"
 #include "game/presentation/audio/on_click_pressed_sound.hpp"
 #include "game/presentation/audio/sound_manager.hpp"
 #include "game/presentation/audio/sound_manager_singleton.hpp"
@@ -398,6 +406,20 @@
 #include "game/presentation/camera/state_driven_camera_controller.hpp"
 #include "game/presentation/camera/trigger_cut_scene.hpp"
 #include "game/presentation/camera/v_camera_script.hpp"
+#include "game/presentation/graphics/change_global_light_depending_device.hpp"
+#include "game/presentation/graphics/fps_display.hpp"
+#include "game/presentation/graphics/hdr_detection.hpp"
+#include "game/presentation/graphics/hide_light_on_low_quality.hpp"
+#include "game/presentation/graphics/hiden_game_object.hpp"
+#include "game/presentation/graphics/light_intensity_by_player_pos.hpp"
+#include "game/presentation/graphics/map_bloom.hpp"
+#include "game/presentation/graphics/quality_manager.hpp"
+#include "game/presentation/graphics/refresh_pipeline.hpp"
+#include "game/presentation/graphics/show_top_here.hpp"
+#include "game/presentation/graphics/start_animation_at_random_frame.hpp"
+#include "game/presentation/graphics/statue_hdr_changer.hpp"
+#include "game/presentation/graphics/super_basic_background_torch.hpp"
+#include "game/presentation/graphics/toggle_quorl_hdr.hpp"
 #include "game/presentation/sections/active_near_player.hpp"
 #include "game/presentation/sections/hide_n_seek.hpp"
 #include "game/presentation/sections/occlusion_culling_2d.hpp"
@@ -906,6 +928,30 @@ void registerAll() {
     engine::registerStateHook<PauseBoxOpenScale>("PauseBoxOpenScale");
     engine::registerComponent<ChangeIconNight>("ChangeIconNight");
     engine::registerComponent<AutoCheckControlsUISettings>("AutoCheckControlsUISettings");
+    // Settings panels.
+    engine::registerComponent<SettingsQuality>("SettingsQuality");
+    engine::registerComponent<SoundMenu>("SoundMenu");
+    engine::registerComponent<UILowOnlyAndroid>("UILowOnlyAndroid");
+    engine::registerComponent<DisableBtnOnGamepad>("DisableBtnOnGamepad");
+    engine::registerComponent<WebGLTXTChanger>("WebGLTXTChanger");
+    // Graphics quality, map music and lighting effects.
+    engine::registerComponent<RefreshPipeline>("RefreshPipeline");
+    engine::registerComponent<ToggleQuorlHDR>("ToggleQuorlHDR");
+    engine::registerComponent<QualityManager>("QualityManager");
+    engine::registerComponent<HideLightOnLowQuality>("HideLightOnLowQuality");
+    engine::registerComponent<ChangeGlobalLightDependingDevice>("ChangeGlobalLightDependingDevice");
+    engine::registerComponent<HDRDetection>("HDRDetection");
+    engine::registerComponent<FPSDisplay>("FPSDisplay");
+    engine::registerComponent<Map04BackgroundMusic>("Map04BackgroundMusic");
+    engine::registerComponent<Map03DemoMusicChanger>("Map03DemoMusicChanger");
+    engine::registerComponent<CallMap03DemoMusicChange>("CallMap03DemoMusicChange");
+    engine::registerComponent<LightIntensityByPlayerPos>("LightIntensityByPlayerPos");
+    engine::registerComponent<MapBloom>("MapBloom");
+    engine::registerComponent<StatueHDRChanger>("StatueHDRChanger");
+    engine::registerComponent<HidenGameObject>("HidenGameObject");
+    engine::registerComponent<showTOPHere>("showTOPHere");
+    engine::registerComponent<StartAnimationAtRandomFrame>("StartAnimationAtRandomFrame");
+    engine::registerComponent<SuperBasicBackgroundTorch>("SuperBasicBackgroundTorch");
     engine::registerComponent<PopUpLogic>("PopUpLogic");
     engine::registerComponent<PopUpSystem>("PopUpSystem");
     engine::registerStateHook<PopUpCloseTimeScale>("PopUpCloseTimeScale");

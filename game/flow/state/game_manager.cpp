@@ -145,6 +145,7 @@ void GameManager::StarterPack() {
     if (quality.level() != lastQuality) {
         quality.setLevel(lastQuality);
         prefs.writeInt(engine::Quality::preferenceKey, 0);
+        engine::log::info("quality " + std::to_string(quality.level()) + " restored from LastQuality");
     }
 
     settingsQuality = world().findFirst<SettingsQuality>(true);

@@ -1,13 +1,17 @@
 #pragma once
-// Stand-in for the background-music controller of the fourth map until it lands: the reset a respawn
-// after a trolley ride calls, doing nothing yet.
-#include "engine/core/component.hpp"
+// The music of a trolley map that changes from the start.
+#include "game/presentation/audio/trolley_music_changer.hpp"
 
 namespace game {
 
-class Map04BackgroundMusic : public engine::Component {
+class Map04BackgroundMusic : public TrolleyMusicChanger {
 public:
-    void ResetBools() {}
+    static void describe(engine::TypeBuilder<Map04BackgroundMusic>& t);
+
+    Sound map04AllMusic;
+
+protected:
+    const Sound& allMusic() const override { return map04AllMusic; }
 };
 
 } // namespace game

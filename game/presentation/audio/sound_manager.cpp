@@ -145,10 +145,15 @@ float SoundManager::GetClipLenght(const std::string& name) {
     return s->clip ? static_cast<float>(s->clip->length) : 0.0f;
 }
 
-float SoundManager::readStoredVolume(std::string_view key) const {
-    float v = app().prefs().readFloat(key, kDefaultVolume);
-    if (!std::isfinite(v)) return kDefaultVolume;
+float SoundManager::storedVolume(const engine::Preferences& prefs, std::string_view key, float fallback) {
+    if (!std::isfinite(fallback) || fallback <= 0 || fallback > 1) fallback = kDefaultVolume;
+    const float v = prefs.readFloat(key, fallback);
+    if (!std::isfinite(v)) return fallback;
     return std::clamp(v, kLowestVolume, 1.0f);
+}
+
+float SoundManager::readStoredVolume(std::string_view key) const {
+    return storedVolume(app().prefs(), key, kDefaultVolume);
 }
 
 float SoundManager::toDecibels(float volume) {

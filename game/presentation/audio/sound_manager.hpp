@@ -16,6 +16,10 @@
 #include "engine/time/routine.hpp"
 #include "game/presentation/audio/sound.hpp"
 
+namespace engine {
+class Preferences;
+} // namespace engine
+
 namespace game {
 
 class SoundManager : public engine::Component {
@@ -61,6 +65,8 @@ public:
     static float toDecibels(float volume);
     // A stored volume as the game uses it: missing, mistyped or not finite gives 0.3, else 0.0001..1.
     float readStoredVolume(std::string_view key) const;
+    // The same from a given store, with another volume in place of 0.3 (one outside 0..1 counts as none).
+    static float storedVolume(const engine::Preferences& prefs, std::string_view key, float fallback);
 
 protected:
     void wake() override;

@@ -1,12 +1,14 @@
 #pragma once
-// Stand-in for the render-pipeline refresher of the logo scene until it lands; does nothing yet.
+// Rebuilds the renderer of the pipeline in use: the default pipeline asset is taken away and given back.
 #include "engine/core/component.hpp"
 
 namespace game {
 
 class RefreshPipeline : public engine::Component {
 public:
-    void RefreshCurrentPipeline() {}
+    static void describe(engine::TypeBuilder<RefreshPipeline>& t);
+
+    void RefreshCurrentPipeline();
 };
 
 } // namespace game

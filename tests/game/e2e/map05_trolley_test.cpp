@@ -71,8 +71,14 @@ std::vector<std::string> problems(const Ride& r) {
     return out;
 }
 
+// One play for the cases of this file.
+const Ride& ride() {
+    static const Ride r = play();
+    return r;
+}
+
 TEST(Map05Trolley, RidesDiesOnTheBrokenRailRespawnsAndRidesToTheEnd) {
-    const Ride run = play();
+    const Ride& run = ride();
     ASSERT_FALSE(run.scenes.empty());
     EXPECT_EQ(run.scenes.front(), "Map05");
     EXPECT_TRUE(problems(run).empty()) << problems(run).front();
@@ -115,6 +121,34 @@ TEST(Map05Trolley, RidesDiesOnTheBrokenRailRespawnsAndRidesToTheEnd) {
     EXPECT_GT(run.heroAtEnd.x, 66.0f) << "on the braking rail before the buffer";
     EXPECT_TRUE(run.goblinGoneAtEnd) << "run over on the second ride: blown apart";
     EXPECT_EQ(run.killsAtEnd, 1);
+}
+
+TEST(Map05Trolley, TheMusicChangesWithTheRideAndStartsOverAfterTheDeath) {
+    const Ride& run = ride();
+    const auto boards = frames(run, "log", "The hero boards the trolley");
+    const auto deaths = frames(run, "hero", "dies");
+    const auto respawns = frames(run, "hero", "respawns at");
+    const auto fades = frames(run, "log", "trolley music: on foot, the music fades out");
+    const auto calm = frames(run, "log", "trolley music: the on-foot loop 'mineCalmLoop' plays");
+    const auto rideLoop = frames(run, "log", "trolley music: riding, the ride loop 'mineRideLoop' plays");
+    const auto full = frames(run, "log", "trolley music: the ride loop ended, the full track 'mineRideTheme' plays");
+    ASSERT_EQ(boards.size(), 2u);
+    ASSERT_EQ(respawns.size(), 1u);
+    // Once per life on foot: at the start and after the respawn, 0.2 s after the fade-out begins.
+    ASSERT_EQ(fades.size(), 2u);
+    ASSERT_EQ(calm.size(), 2u);
+    EXPECT_LT(fades[0], 5u);
+    EXPECT_EQ(calm[0] - fades[0], 13u) << "0.2 s of game time later";
+    EXPECT_GE(fades[1], respawns[0]);
+    EXPECT_LT(fades[1], respawns[0] + 5);
+    // The ride loop at the first frame on the trolley; the full track once it has run its 3 s.
+    ASSERT_EQ(rideLoop.size(), 2u);
+    ASSERT_EQ(full.size(), 2u);
+    EXPECT_EQ(rideLoop[0], boards[0]);
+    EXPECT_EQ(rideLoop[1], boards[1]);
+    EXPECT_EQ(full[0] - rideLoop[0], 180u);
+    EXPECT_LT(full[0], deaths[0]);
+    EXPECT_GT(full[1], boards[1]);
 }
 
 } // namespace
