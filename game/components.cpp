@@ -772,11 +772,9 @@ void registerAll() {
     engine::registerComponent<ControlRebinding>("ControlRebinding");
     engine::registerComponent<ToggleWebControls>("ToggleWebControls");
     engine::registerComponent<ChangeTXTonBtnOnWeb>("ChangeTXTonBtnOnWeb");
-    // Stand-ins that scene data places already: the hero controller's stick, throwers, and the enemy
-    // parts the damage rules read.
     engine::registerComponent<FloatingJoyStick>("FloatingJoyStick");
+    // The standalone walkers, the throwers and the enemy projectiles.
     engine::registerComponent<ShurikenThrower>("ShurikenThrower");
-    // The standalone walkers and the enemy projectiles.
     engine::registerComponent<ShooterAI>("ShooterAI");
     engine::registerComponent<ArchersMeleeAI>("ArchersMeleeAI");
     engine::registerComponent<RiderAI>("RiderAI");

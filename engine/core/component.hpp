@@ -119,3 +119,7 @@ template <class F> void callGuarded(Component& target, const char* name, F&& fn)
 }
 
 } // namespace engine
+
+// The member templates that reach the owner (get, findInChildren, ...) are defined with Object: every user
+// of a component sees them, so no translation unit is left with an undefined instantiation.
+#include "engine/core/object.hpp" // IWYU pragma: export
