@@ -21,6 +21,7 @@
 namespace game {
 
 namespace {
+constexpr uint64_t kPaceStream = 0x62656573; // the bees' paces
 constexpr double kRepathPeriod = 0.5;
 constexpr float kAttackDistance = 1;
 constexpr float kFacingSpeed = 0.1f;
@@ -47,7 +48,9 @@ void BeeAI::begin() {
     startingPos = rb ? rb->position() : object().position().xy();
     animator = findInChildren<engine::StateAnimator>();
     callRepeating("UpdatePath", 0, kRepathPeriod);
-    speed = static_cast<float>(engine::Random::global().integer(1900, 2000));
+    // Each bee's own pace, from a stream of its own: placing a bee never shifts the map's other draws.
+    engine::Random pace(object().id(), kPaceStream);
+    speed = static_cast<float>(pace.integer(1900, 2000));
     beeRotation = findInChildren<BeeRotation>();
     damage_ = beeRotation ? beeRotation->get<EnemiesDamage>() : findInChildren<EnemiesDamage>();
     if (damage_)
