@@ -211,6 +211,8 @@
 #include "game/hero/weapons/controller_vibration.hpp"
 #include "game/level/characters/npc.hpp"
 #include "game/level/characters/shop_controller.hpp"
+#include "game/level/characters/shop_detector.hpp"
+#include "game/level/characters/shop_item.hpp"
 #include "game/level/chases/background_scaler.hpp"
 #include "game/level/chases/falling_bg_rocks_spawner.hpp"
 #include "game/level/chases/grab_tovrek_to_finish_beam_map07.hpp"
@@ -390,7 +392,11 @@
 #include "game/level/water_night/water_depending_on_quality.hpp"
 #include "game/level/water_night/water_script.hpp"
 #include "game/level/water_night/water_view_detector.hpp"
+#include "game/level/wildlife/bird.hpp"
+#include "game/level/wildlife/chicken_little.hpp"
 #include "game/level/wildlife/fish_horizontal.hpp"
+#include "game/level/wildlife/flying_bird.hpp"
+#include "game/level/wildlife/pecks_count.hpp"
 #include "game/presentation/audio/boar_scream.hpp"
 #include "game/presentation/audio/call_map03_demo_music_change.hpp"
 #include "game/presentation/audio/hatch_sound.hpp"
@@ -628,6 +634,10 @@ void registerAll() {
     engine::registerComponent<UpHereNSwing>("UpHereNSwing");
     engine::registerComponent<TorchLighterDetector>("TorchLighterDetector");
     engine::registerComponent<FishHorizontal>("FishHorizontal");
+    engine::registerComponent<Bird>("Bird");
+    engine::registerComponent<FlyingBird>("FlyingBird");
+    engine::registerComponent<ChickenLittle>("ChickenLittle");
+    engine::registerStateHook<pecksCount>("pecksCount");
     engine::registerComponent<leverRegretMap02>("leverRegretMap02");
     engine::registerComponent<LeversNTrapsController>("LeversNTrapsController");
     engine::registerComponent<OpenedOrClosedDoor>("OpenedOrClosedDoor");
@@ -859,11 +869,13 @@ void registerAll() {
     engine::registerComponent<LanguageController>("LanguageController");
     engine::registerComponent<Translate>("Translate");
     engine::registerComponent<XMLReader>("XMLReader");
-    // Text effects, the typewriter and conversations (with the stand-ins they hand over to).
+    // Text effects, the typewriter and conversations, with the characters and the shop they hand over to.
     registerTextEffectAssets();
     engine::registerComponent<DependingOn>("DependingOn");
     engine::registerComponent<NPC>("NPC");
     engine::registerComponent<ShopController>("ShopController");
+    engine::registerComponent<ShopItem>("ShopItem");
+    engine::registerComponent<ShopDetector>("ShopDetector");
     engine::registerComponent<SpeakDetector>("SpeakDetector");
     engine::registerComponent<SpeakerManager>("SpeakerManager");
     engine::registerComponent<TargetFrameRate>("TargetFrameRate");
