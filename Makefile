@@ -144,6 +144,9 @@ demo: deps
 	rm -rf build-release/demo-save-map02-items
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_items.input \
 		--save-dir build-release/demo-save-map02-items --frames 1360
+	rm -rf build-release/demo-save-map06-shop
+	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_shop.input \
+		--save-dir build-release/demo-save-map06-shop --frames 2400
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -62,8 +62,8 @@ void ShopItem::triggerBegin(engine::Collider& other) {
     if (sold_ || other.object().tag() != "PlayerOne") return;
     _totalCoins = G::currentCoins + G::lastMapCoins;
     if (_totalCoins < price) {
-        engine::log::info("ShopItem: " + std::to_string(_totalCoins) + " coins are too few for the " + kind() +
-                          " at " + std::to_string(price));
+        engine::log::info(std::string("ShopItem: the ") + kind() + " costs " + std::to_string(price) +
+                          " coins and the hero has " + std::to_string(_totalCoins) + "; nothing is sold");
         return;
     }
     if (!wPController) wPController = world().findFirst<WeaponController>();
@@ -80,8 +80,8 @@ void ShopItem::triggerBegin(engine::Collider& other) {
         G::lastMapCoins = G::currentCoins + G::lastMapCoins - price;
         G::currentCoins = 0;
     }
-    engine::log::info(std::string("ShopItem: the ") + kind() + " is bought for " + std::to_string(price) +
-                      " coins; " + std::to_string(G::currentCoins + G::lastMapCoins) + " left");
+    engine::log::info(std::string("ShopItem: the ") + kind() + " is bought for " + std::to_string(price) + " coins; " +
+                      std::to_string(G::currentCoins + G::lastMapCoins) + " left");
     handOver();
     if (light2d) light2d->setEnabled(false);
     engine::Object& g = good();

@@ -132,7 +132,9 @@ void Bird::PlayPigeonSound() {
 }
 
 void Bird::collisionBegin(const engine::Collision& collision) {
-    const auto tagged = [](const engine::Object* o) { return o && (o->hasTag("Medibomb") || o->hasTag("MovingCrate")); };
+    const auto tagged = [](const engine::Object* o) {
+        return o && (o->hasTag("Medibomb") || o->hasTag("MovingCrate"));
+    };
     if (tagged(collision.otherObject) || (collision.other && tagged(&collision.other->object()))) scare();
 }
 

@@ -73,10 +73,18 @@ void ChickenLittle::SwitchBehave() {
         engine::log::warning("ChickenLittle: a sound of '" + object().name() + "' failed: " + e.what());
     }
     switch (engine::Random::global().integer(0, chicken ? 4 : 3)) {
-    case 1: isPecking = true; break;
-    case 2: isRunnig = true; break;
-    case 3: isSitting = true; break;
-    default: isIdle = true; break;
+    case 1:
+        isPecking = true;
+        break;
+    case 2:
+        isRunnig = true;
+        break;
+    case 3:
+        isSitting = true;
+        break;
+    default:
+        isIdle = true;
+        break;
     }
     showBehaviour();
 }
@@ -100,8 +108,8 @@ void ChickenLittle::PlaySound() {
     const std::vector<std::shared_ptr<engine::Clip>>& clips = chicken ? chikenSound : chicks;
     if (clips.empty()) throw std::runtime_error(chicken ? "no hen sounds" : "no chick sounds");
     if (!chicken) audioSource->volume = kChickVolume;
-    const std::shared_ptr<engine::Clip>& clip = clips[static_cast<size_t>(engine::Random::global().index(
-        static_cast<int>(clips.size())))];
+    const std::shared_ptr<engine::Clip>& clip =
+        clips[static_cast<size_t>(engine::Random::global().index(static_cast<int>(clips.size())))];
     if (clip) audioSource->playOverlay(clip);
 }
 

@@ -48,8 +48,8 @@ void FishHorizontal::begin() {
 
 void FishHorizontal::frame() {
     const float dt = static_cast<float>(world().clock().frameDt());
-    engine::Collider* seen = engine::physics().circleFirst(
-        object().position().xy(), detectionRadius, engine::QueryFilter::of(engine::Layers::mask({"Player"})));
+    engine::Collider* seen = engine::physics().circleFirst(object().position().xy(), detectionRadius,
+                                                           engine::QueryFilter::of(engine::Layers::mask({"Player"})));
 
     if (!canSwimUp) {
         destroyTimer += dt;
@@ -146,8 +146,7 @@ void FishHorizontal::collisionBegin(const engine::Collision& collision) {
         return;
     }
     isCooldownActive = false;
-    if (other->hasTag("PlayerOne") ||
-        (collision.otherObject && collision.otherObject->hasTag("PlayerOne"))) {
+    if (other->hasTag("PlayerOne") || (collision.otherObject && collision.otherObject->hasTag("PlayerOne"))) {
         if (animator) animator->setTriggerParam("Attack");
         canChase = false;
         engine::log::info("FishHorizontal: " + object().name() + " bites");

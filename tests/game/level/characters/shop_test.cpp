@@ -55,7 +55,8 @@ std::string shopJson(const std::string& extraGood = "") {
     std::string goods = good("Sword", 2, R"("sword": true, "everlasting": true, "price": 5)") + "," +
                         good("Bow", 4, R"("bow": true, "arrowNum": 10, "price": 3)") + "," +
                         good("Plungers", 6, R"("plunger": true, "plungerNum": 5, "price": 4)");
-    std::string items = R"({ "ref": "Shop/Stand/Sword" }, { "ref": "Shop/Stand/Bow" }, { "ref": "Shop/Stand/Plungers" })";
+    std::string items =
+        R"({ "ref": "Shop/Stand/Sword" }, { "ref": "Shop/Stand/Bow" }, { "ref": "Shop/Stand/Plungers" })";
     std::string places = R"({ "ref": "Shop/Places/P0" }, { "ref": "Shop/Places/P1" }, { "ref": "Shop/Places/P2" })";
     if (!extraGood.empty()) {
         goods += "," + good("Bombs", 8, R"("bomb": true, "bombNum": 3, "price": 2)");
@@ -336,7 +337,8 @@ TEST_F(ShopTest, KeeperLeavingTheViewClosesTheStandWhenFewGoodsRemain) {
         EXPECT_EQ(shop().shopIsClosed, c.closes);
         EXPECT_EQ(keeper().get<engine::SpriteView>()->color.a == 0, c.closes);
         for (int k = c.sold; k < 3; ++k)
-            EXPECT_EQ(goodNamed(names[static_cast<size_t>(k)])->ownActive(), !c.closes) << names[static_cast<size_t>(k)];
+            EXPECT_EQ(goodNamed(names[static_cast<size_t>(k)])->ownActive(), !c.closes)
+                << names[static_cast<size_t>(k)];
     }
 }
 

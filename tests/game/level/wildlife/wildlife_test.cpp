@@ -328,12 +328,11 @@ TEST_F(FishTest, CrateTurnsItOnceInItsCooldownGroundAlways) {
         float speedAfter;
     };
     const std::vector<Step> steps = {
-        {"Crate", -1.5f}, // turns, the cool-down starts
-        {"Crate", -1.5f}, // within it: no turn, and it ends
-        {"Crate", 1.5f},  // turns again
-        {"Ground", -1.5f}, // ground always turns
-        {"Ground", 1.5f},
-        {"Untagged", 1.5f}, // anything else ends the cool-down
+        {"Crate", -1.5f},                      // turns, the cool-down starts
+        {"Crate", -1.5f},                      // within it: no turn, and it ends
+        {"Crate", 1.5f},                       // turns again
+        {"Ground", -1.5f},                     // ground always turns
+        {"Ground", 1.5f},  {"Untagged", 1.5f}, // anything else ends the cool-down
         {"Crate", -1.5f},
     };
     for (const Step& s : steps) {
