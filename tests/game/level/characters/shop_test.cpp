@@ -51,10 +51,12 @@ std::string good(const std::string& name, int place, const std::string& fields) 
 
 // The stand with a sword (5, for good), a bow with 10 arrows (3) and a plunger pack of 5 (4), their
 // places, the keeper and the detector in front.
-std::string shopJson(const std::string& extraGood = "") {
+constexpr const char* kPlungers = R"("plunger": true, "plungerNum": 5, "price": 4)";
+
+std::string shopJson(const std::string& extraGood = "", const std::string& thirdGood = kPlungers) {
     std::string goods = good("Sword", 2, R"("sword": true, "everlasting": true, "price": 5)") + "," +
                         good("Bow", 4, R"("bow": true, "arrowNum": 10, "price": 3)") + "," +
-                        good("Plungers", 6, R"("plunger": true, "plungerNum": 5, "price": 4)");
+                        good("Plungers", 6, thirdGood);
     std::string items =
         R"({ "ref": "Shop/Stand/Sword" }, { "ref": "Shop/Stand/Bow" }, { "ref": "Shop/Stand/Plungers" })";
     std::string places = R"({ "ref": "Shop/Places/P0" }, { "ref": "Shop/Places/P1" }, { "ref": "Shop/Places/P2" })";
@@ -82,7 +84,8 @@ std::string shopJson(const std::string& extraGood = "") {
         "apearingExplosion": { "template": "Effects/ShopPuff" },
         "itemsToShop": [ )" +
            items + R"( ], "explosionPlaces": [ )" + places + R"( ],
-        "delayItem": 0.2, "shopIsClosed": false, "freeShopKeeper": false } } ],
+        "delayItem": 0.2, "shopIsClosed": false, "freeShopKeeper": false,
+        "shopKeeper": { "ref": "Shop/Keeper" } } } ],
       "children": [ )" +
            goods + R"( ] },
     { "name": "Detector", "components": [
@@ -224,18 +227,38 @@ TEST_F(ShopTest, PurchaseByCoinsHeld) {
     }
 }
 
+// What a good of each kind gives, and what it makes permanent when everlasting.
 TEST_F(ShopTest, EachKindGoesToTheInventory) {
-    build();
-    openAndShow();
-    G::currentCoins = 7;
-    touch("Bow");
-    touch("Plungers");
-    runFrames(1);
-    EXPECT_TRUE(G::hasBow);
-    EXPECT_EQ(G::arrowsCount, 10);
-    EXPECT_EQ(G::currentCoins, 0);
-    EXPECT_EQ(goodNamed("Bow"), nullptr);
-    EXPECT_EQ(goodNamed("Plungers"), nullptr);
+    struct Case {
+        const char* fields;
+        bool (*given)();
+    };
+    const std::vector<Case> cases = {
+        {R"("bow": true, "arrowNum": 10, "price": 2)", [] { return G::hasBow && G::arrowsCount == 10; }},
+        {R"("plunger": true, "plungerNum": 5, "price": 2)", [] { return G::plungerCount == 5; }},
+        {R"("bomb": true, "bombNum": 3, "price": 2)", [] { return G::hasBomb && G::bombCount == 3; }},
+        {R"("hammer": true, "everlasting": true, "price": 2)", [] { return G::hasHammer && G::everlastingHammer; }},
+        {R"("torch": true, "everlasting": true, "price": 2)", [] { return G::hasTorch; }},
+        {R"("lamp": true, "everlasting": true, "price": 2)", [] { return G::hasLamp && G::everlastingLamp; }},
+        {R"("shield": true, "shieldingTime": 4, "everlasting": true, "price": 2)",
+         [] { return G::hasShield && G::everlastingShield && G::shieldingTime == 4; }},
+        {R"("shield": true, "shieldingTime": 4, "price": 2)", [] { return G::hasShield && !G::everlastingShield; }},
+        // The first flag set decides.
+        {R"("hammer": true, "sword": true, "price": 2)", [] { return G::hasHammer && !G::hasSword; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        G::resetToDefaults();
+        if (root) world().destroy(root);
+        build(shopJson("", c.fields));
+        openAndShow();
+        G::currentCoins = 2;
+        touch("Plungers");
+        runFrames(1);
+        EXPECT_TRUE(c.given());
+        EXPECT_EQ(G::currentCoins, 0);
+        EXPECT_EQ(goodNamed("Plungers"), nullptr);
+    }
 }
 
 TEST_F(ShopTest, AGoodIsPaidOnceEvenWhenTouchedTwiceBeforeItGoes) {
@@ -340,6 +363,18 @@ TEST_F(ShopTest, KeeperLeavingTheViewClosesTheStandWhenFewGoodsRemain) {
             EXPECT_EQ(goodNamed(names[static_cast<size_t>(k)])->ownActive(), !c.closes)
                 << names[static_cast<size_t>(k)];
     }
+}
+
+TEST_F(ShopTest, AGoodWithoutAPlaceIsShownWhereItStandsAndTheErrorSaysWhich) {
+    build();
+    shop().explosionPlaces.pop_back();
+    engine::LogCapture log;
+    openAndShow();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no place for good 2"));
+    EXPECT_TRUE(goodNamed("Plungers")->ownActive());
+    EXPECT_FLOAT_EQ(goodNamed("Plungers")->position().x, 6);
+    EXPECT_FLOAT_EQ(goodNamed("Plungers")->position().y, 5);
+    EXPECT_FLOAT_EQ(goodNamed("Bow")->position().y, 0);
 }
 
 TEST_F(ShopTest, DisablingTheStandHidesItsGoods) {
