@@ -86,8 +86,11 @@ void FlyingBird::fly(float dt) {
 
     rb->applyForce(direction * speed * dt);
 
+    // The last waypoint is kept until the bird is above its target: passing it early must not leave the
+    // bird coasting on with nobody steering it.
     const engine::Vec3 waypoint = path->waypoints[static_cast<size_t>(currentWaypoint)];
-    if ((at - waypoint.xy()).length() < nextWaypointDistance) ++currentWaypoint;
+    const bool last = currentWaypoint + 1 >= static_cast<int>(path->waypoints.size());
+    if (!last && (at - waypoint.xy()).length() < nextWaypointDistance) ++currentWaypoint;
 
     if (std::fabs(at.x - goal.x) < kArrived) {
         engine::log::info("FlyingBird: " + object().name() + " is gone");

@@ -1,8 +1,8 @@
 // The boar segment of `make demo`, played as the Makefile plays it: the shipped data and input script,
 // easy mode from Map06, a fresh save folder. The hero takes the water segment's way to the far ground,
-// glides over the exit door instead of walking in, takes the sword by the boar's pen, jumps its fence and
-// loses his glider on the thorns. He strikes the calm boar: it turns aggressive, notices him, charges and
-// strikes, and his second strike brings it down.
+// glides over the exit door instead of walking in, buys the shop's sword beyond it, jumps the fence of the
+// boar's pen and loses his glider on the thorns. He strikes the calm boar: it turns aggressive, notices him, charges
+// and strikes, and his second strike brings it down.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 // The shop segment of `make demo`, played as the Makefile plays it: the shipped data, the shipped input
 // script, easy mode from Map06, a fresh save folder. Beyond the exit door the hero takes the map's coins,
 // opens the stand, buys the sword, has too few coins for the bow and startles the pigeons; the keeper
-// leaves the view and the stand closes. The hens run on their roost and the fish keep to their pond.
+// leaves the view and the stand closes. The hens run on their perch over the way and the fish keep to their
+// pond under the plank.
 #include <algorithm>
 #include <optional>
 #include <string>

@@ -113,6 +113,22 @@ TEST_F(WildlifeTest, AFlyingPigeonIsGoneOnceAboveItsTargetWhateverItsHeight) {
     EXPECT_NEAR(lastX, 8, 1.0);
 }
 
+TEST_F(WildlifeTest, APigeonPastItsLastWaypointShortOfTheTargetStillFliesOnToIt) {
+    // Every waypoint counts as reached from far away, so the path runs out at once.
+    build(yardJson(0));
+    pigeon()->get<game::FlyingBird>()->nextWaypointDistance = 30;
+    runSeconds(0.3);
+    pigeon()->get<game::FlyingBird>()->itsTimeToFly = true;
+    engine::Ref<engine::Object> bird(pigeon());
+    float lastX = 0;
+    for (int f = 0; f < 240 && bird; ++f) {
+        lastX = bird->position().x;
+        runFrames(1);
+    }
+    EXPECT_FALSE(bird) << "still flying at x " << lastX;
+    EXPECT_NEAR(lastX, 8, 1.0);
+}
+
 TEST_F(WildlifeTest, APigeonScaredBeforeAnyPathKeepsToTheGround) {
     build(yardJson(0));
     // Scared in its very first frame: no answer has come yet.
