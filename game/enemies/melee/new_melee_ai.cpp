@@ -177,23 +177,6 @@ void NewMeleeAI::LongDistancePlayer(int choosen) {
     }
 }
 
-void NewMeleeAI::ShortDistancePlayer(int choosen) {
-    switch (choosen) {
-    case 1:
-        issteppingBack = true;
-        TimeToDoNextThing = 0.5f;
-        break;
-    case 2:
-        isStopping = true;
-        TimeToDoNextThing = 0.1f;
-        break;
-    default:
-        isMeleeAttack = true;
-        TimeToDoNextThing = 0.3f;
-        break;
-    }
-}
-
 void NewMeleeAI::act() {
     if (issteppingBack) StepBack();
     if (isMeleeAttack) MeleeAttack();

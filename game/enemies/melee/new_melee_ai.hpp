@@ -61,7 +61,6 @@ public:
     void Jump();
     void RebootBehaveBools();
     void LongDistancePlayer(int choosen);
-    void ShortDistancePlayer(int choosen);
     void CheckMoving();
     void CheckAnimations();
     void PlaySoundHitMiss();

@@ -149,23 +149,6 @@ void ArchersMeleeAI::LongDistancePlayer(int choosen) {
     }
 }
 
-void ArchersMeleeAI::ShortDistancePlayer(int choosen) {
-    switch (choosen) {
-    case 1:
-        issteppingBack = true;
-        TimeToDoNextThing = 0.5f;
-        break;
-    case 2:
-        isStopping = true;
-        TimeToDoNextThing = 0.1f;
-        break;
-    default:
-        isMeleeAttack = true;
-        TimeToDoNextThing = 0.3f;
-        break;
-    }
-}
-
 void ArchersMeleeAI::act() {
     if (issteppingBack) StepBack();
     if (isMeleeAttack) MeleeAttack();

@@ -37,7 +37,6 @@ public:
     void MeleeAttack();
     void RebootBehaveBools();
     void LongDistancePlayer(int choosen);
-    void ShortDistancePlayer(int choosen);
     void CheckMoving();
     void CheckAnimations();
     void Death();

@@ -114,4 +114,21 @@ void FighterAI::patrolOver(float press) {
     }
 }
 
+void FighterAI::ShortDistancePlayer(int choosen) {
+    switch (choosen) {
+    case 1:
+        issteppingBack = true;
+        TimeToDoNextThing = 0.5f;
+        break;
+    case 2:
+        isStopping = true;
+        TimeToDoNextThing = 0.1f;
+        break;
+    default:
+        isMeleeAttack = true;
+        TimeToDoNextThing = 0.3f;
+        break;
+    }
+}
+
 } // namespace game

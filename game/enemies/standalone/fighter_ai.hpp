@@ -51,6 +51,8 @@ protected:
     // Distance to the sighted hero, decision when due, then the actions in their order.
     void fight();
     void clearActions();
+    // Close to the hero: step back, stop or strike, with the time to the next decision.
+    void ShortDistancePlayer(int choosen);
     // The decision: flags and the time to the next one, from the band the hero stands in.
     virtual void decide() = 0;
     virtual void act() = 0;
