@@ -28,6 +28,7 @@ Application::Application(AppSettings settings) : settings_(std::move(settings)) 
     world_->clock().setFixedStep(settings_.fixedStep);
     world_->setBuildList(Project::current().scenes);
     Random::global().seed(settings_.seed);
+    world_->setSceneSeed(settings_.seed);
     registerEngineComponents();
     installEngineModules(*this);
     // Cameras look ahead along the velocity of the body that carries their target.

@@ -1,6 +1,9 @@
 #pragma once
 // A service of the application (physics, animation, audio, input...) that takes part in the frame and
 // hears about objects changing state.
+#include <cstdint>
+#include <string_view>
+
 namespace engine {
 
 class Object;
@@ -31,6 +34,8 @@ public:
     virtual void layerChanged(Object& object) {}
     // A scene switch begins: nothing of the old scene may receive callbacks any more.
     virtual void sceneTeardown() {}
+    // A scene became the active one, at the end of frame `frame` (0 before the first), before its objects wake.
+    virtual void sceneStarted(std::string_view name, uint64_t frame) {}
 };
 
 } // namespace engine

@@ -38,6 +38,7 @@ public:
     static Input* current();
 
     void frameStart() override;
+    void sceneStarted(std::string_view name, uint64_t frame) override { script_.sceneStarted(name, frame); }
 
     Keyboard& keyboard() { return keyboard_; }
     const Keyboard& keyboard() const { return keyboard_; }

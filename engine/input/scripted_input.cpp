@@ -23,6 +23,7 @@ void ScriptedInput::add(ScriptEvent e) {
 void ScriptedInput::clear() {
     events_.clear();
     next_ = 0;
+    waiting_.clear();
 }
 
 std::optional<ScriptEvent> ScriptedInput::controlEvent(uint64_t frame, std::string_view keyOrPath, float value,
@@ -172,7 +173,10 @@ void ScriptedInput::applyDue(Input& input, uint64_t frame) {
             break;
         }
     }
-    if (next_ == events_.size()) clear(); // nothing left to keep
+    if (next_ == events_.size()) { // nothing left to keep
+        events_.clear();
+        next_ = 0;
+    }
 }
 
 // --- Text format -----------------------------------------------------------------------------------------
@@ -188,9 +192,28 @@ std::vector<std::string> words(std::string_view line) {
 }
 } // namespace
 
+namespace {
+// Included scripts nest at most this deep (a script that includes itself stops there).
+constexpr int kMaxIncludeDepth = 8;
+} // namespace
+
 std::optional<std::vector<ScriptEvent>> ScriptedInput::parse(std::string_view text, std::string_view source,
                                                              std::string& error) {
-    std::vector<ScriptEvent> out;
+    auto script = parseScript(text, source, error);
+    if (!script) return std::nullopt;
+    return std::move(script->events);
+}
+
+std::optional<ParsedScript> ScriptedInput::parseScript(std::string_view text, std::string_view source,
+                                                       std::string& error, const IncludeReader& include) {
+    ParsedScript script;
+    if (!parseInto(text, source, error, include, 0, script)) return std::nullopt;
+    return script;
+}
+
+bool ScriptedInput::parseInto(std::string_view text, std::string_view source, std::string& error,
+                              const IncludeReader& include, int depth, ParsedScript& script) {
+    std::vector<ScriptEvent>& out = script.events;
     int lineNo = 0;
     for (const std::string& raw : split(text, '\n')) {
         ++lineNo;
@@ -200,14 +223,32 @@ std::optional<std::vector<ScriptEvent>> ScriptedInput::parse(std::string_view te
         if (w.empty()) continue;
         auto fail = [&](const std::string& what) {
             error = std::string(source) + " line " + std::to_string(lineNo) + ": " + what + " (\"" + trim(raw) + "\")";
-            return std::nullopt;
+            return false;
         };
+        const uint32_t section = static_cast<uint32_t>(script.scenes.size());
+        if (w[0] == "scene") {
+            if (w.size() != 2) return fail("expected 'scene <name>'");
+            script.scenes.push_back(w[1]);
+            continue;
+        }
+        if (w[0] == "include") {
+            if (w.size() != 2) return fail("expected 'include <file>'");
+            if (!include) return fail("an include needs a script read from a file");
+            if (depth >= kMaxIncludeDepth) return fail("includes nest deeper than " + std::to_string(kMaxIncludeDepth));
+            std::string why;
+            auto included = include(w[1], why);
+            if (!included) return fail(why);
+            std::string inner;
+            if (!parseInto(*included, w[1], inner, include, depth + 1, script)) return fail(inner);
+            continue;
+        }
         auto frame = parseInt(w[0]);
         if (!frame) return fail("expected a frame number first, got '" + w[0] + "'");
         if (*frame < 1) return fail("frames count from 1");
         if (w.size() < 2) return fail("missing the command after the frame");
         const uint64_t f = static_cast<uint64_t>(*frame);
         const std::string& cmd = w[1];
+        const size_t before = out.size();
         // NaN and infinities read as numbers but would poison every value they reach.
         auto number = [&](size_t i, float& v) {
             auto n = i < w.size() ? parseFloat(w[i]) : std::nullopt;
@@ -296,39 +337,108 @@ std::optional<std::vector<ScriptEvent>> ScriptedInput::parse(std::string_view te
         } else {
             return fail("unknown command '" + cmd + "'");
         }
+        for (size_t i = before; i < out.size(); ++i)
+            out[i].section = section;
     }
-    return out;
+    return true;
 }
 
 bool ScriptedInput::loadText(std::string_view text, std::string_view source, std::string* error) {
     std::string why;
-    auto events = parse(text, source, why);
-    if (!events) {
+    auto script = parseScript(text, source, why);
+    if (!script) {
         log::error("Input script not loaded: " + why);
         if (error) *error = why;
         return false;
     }
-    // One sort for the whole script: inserting each event in place costs quadratic time when the
-    // script is not in frame order. The stable sort keeps a frame's events in the order queued.
-    events_.reserve(events_.size() + events->size());
-    for (ScriptEvent& e : *events)
-        events_.push_back(std::move(e));
-    std::stable_sort(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return queue(std::move(*script));
+}
+
+bool ScriptedInput::queue(ParsedScript script) {
+    std::vector<ScriptEvent> now;
+    std::vector<Section> sections(script.scenes.size());
+    for (size_t i = 0; i < script.scenes.size(); ++i)
+        sections[i].scene = std::move(script.scenes[i]);
+    for (ScriptEvent& e : script.events) {
+        if (e.section == 0)
+            now.push_back(std::move(e));
+        else
+            sections[e.section - 1].events.push_back(std::move(e));
+    }
+    queueSorted(std::move(now));
+    for (Section& s : sections)
+        waiting_.push_back(std::move(s));
     return true;
 }
 
-bool ScriptedInput::loadFile(const std::filesystem::path& file, std::string* error) {
+void ScriptedInput::queueSorted(std::vector<ScriptEvent> events) {
+    // One sort for the whole batch: inserting each event in place costs quadratic time when the
+    // script is not in frame order. The stable sort keeps a frame's events in the order queued.
+    events_.reserve(events_.size() + events.size());
+    for (ScriptEvent& e : events)
+        events_.push_back(std::move(e));
+    std::stable_sort(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+}
+
+size_t ScriptedInput::pending() const {
+    size_t n = events_.size() - next_;
+    for (const Section& s : waiting_)
+        n += s.events.size();
+    return n;
+}
+
+void ScriptedInput::sceneStarted(std::string_view scene, uint64_t frame) {
+    if (waiting_.empty() || waiting_.front().scene != scene) return;
+    std::vector<ScriptEvent> events = std::move(waiting_.front().events);
+    waiting_.erase(waiting_.begin());
+    for (ScriptEvent& e : events)
+        e.frame += frame;
+    queueSorted(std::move(events));
+}
+
+namespace {
+std::optional<std::string> readWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A plain file name: no folder part, not hidden, not a way up.
+bool plainName(const std::string& name) {
+    return !name.empty() && name.front() != '.' && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos;
+}
+} // namespace
+
+bool ScriptedInput::loadFile(const std::filesystem::path& file, std::string* error) {
+    auto text = readWhole(file);
+    if (!text) {
         const std::string why = "cannot read '" + file.string() + "'";
         log::error("Input script not loaded: " + why);
         if (error) *error = why;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return loadText(text.str(), file.filename().string(), error);
+    const std::filesystem::path folder = file.parent_path();
+    IncludeReader include = [folder](const std::string& name, std::string& why) -> std::optional<std::string> {
+        if (!plainName(name)) {
+            why = "'" + name + "' is not a file name of the script's folder";
+            return std::nullopt;
+        }
+        auto included = readWhole(folder / name);
+        if (!included) why = "cannot read '" + (folder / name).string() + "'";
+        return included;
+    };
+    std::string why;
+    auto script = parseScript(*text, file.filename().string(), why, include);
+    if (!script) {
+        log::error("Input script not loaded: " + why);
+        if (error) *error = why;
+        return false;
+    }
+    return queue(std::move(*script));
 }
 
 } // namespace engine

@@ -10,10 +10,16 @@
 //   <frame> pointer <x> <y>
 //   <frame> connect [<name>]                   a new pad ("Scripted Gamepad N" when unnamed)
 //   <frame> disconnect [<n>]                   pad N, or the latest connected one
-// Frames count from 1 (the first frame of the run); '#' starts a comment. Numbers must be finite. Pad controls go to
-// the latest connected scripted pad, or to the virtual pad while there is none.
+//   scene <name>                               the frames of the lines after it count from the frame in which
+//                                              that scene next starts (its first frame is 1)
+//   include <file>                             another script of the same folder, as if its lines stood here
+// Frames count from 1 (the first frame of the run, or of the scene named last); '#' starts a comment. Numbers
+// must be finite. Pad controls go to the latest connected scripted pad, or to the virtual pad while there is
+// none. A run made of several scenes is one script: each scene's part waits for that scene, in order, so the
+// same lines play a scene alone (started on it) and in the middle of a run.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +54,13 @@ struct ScriptEvent {
     Vec2 vec;                // sticks and positions
     bool hasPosition = true; // FingerUp may come without one
     std::string name;        // PadConnect
+    uint32_t section = 0;    // 0: counted from the run's start; n: from the start of the n-th `scene` line's scene
+};
+
+// A parsed script: its events, and the scene each section after the first waits for.
+struct ParsedScript {
+    std::vector<ScriptEvent> events;
+    std::vector<std::string> scenes; // section n waits for scenes[n - 1]
 };
 
 class ScriptedInput {
@@ -66,24 +79,46 @@ public:
 
     // Kept in frame order; events of one frame in the order added.
     void add(ScriptEvent event);
-    size_t pending() const { return events_.size() - next_; }
+    // Events not applied yet, those waiting for their scene included.
+    size_t pending() const;
     void clear();
 
     // The text format; on a malformed line, none and `error` names the source, the line and the fault.
     static std::optional<std::vector<ScriptEvent>> parse(std::string_view text, std::string_view source,
                                                          std::string& error);
+    // The same with `include` lines read through `include` (by the name on the line; none with `error` set
+    // when it cannot be had). Without a reader an include line is an error.
+    using IncludeReader = std::function<std::optional<std::string>(const std::string& name, std::string& error)>;
+    static std::optional<ParsedScript> parseScript(std::string_view text, std::string_view source, std::string& error,
+                                                   const IncludeReader& include = {});
     // Parses and queues, sorting once by frame (events of one frame keep the script's order, after those
     // already queued); a malformed script queues nothing, logs the error and gives it in `error`.
     bool loadText(std::string_view text, std::string_view source = "input script", std::string* error = nullptr);
+    // Include lines name plain file names of the script's own folder (no folders, nothing hidden).
     bool loadFile(const std::filesystem::path& file, std::string* error = nullptr);
+
+    // A scene started at the end of `frame`: the section waiting for it, if it is the next one, counts from there.
+    void sceneStarted(std::string_view scene, uint64_t frame);
+    // Sections still waiting for their scene.
+    size_t waitingSections() const { return waiting_.size(); }
 
     // The input phase's side: every event of this frame or earlier.
     void applyDue(Input& input, uint64_t frame);
 
 private:
     static std::optional<ScriptEvent> controlEvent(uint64_t frame, std::string_view keyOrPath, float value, int pad);
+    static bool parseInto(std::string_view text, std::string_view source, std::string& error,
+                          const IncludeReader& include, int depth, ParsedScript& script);
+    bool queue(ParsedScript script);
+    void queueSorted(std::vector<ScriptEvent> events);
+
+    struct Section {
+        std::string scene;
+        std::vector<ScriptEvent> events; // frames count from the scene's start
+    };
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    std::vector<Section> waiting_; // in script order
 };
 
 } // namespace engine

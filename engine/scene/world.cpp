@@ -6,6 +6,7 @@
 #include "engine/app/module.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 
 namespace engine {
 namespace {
@@ -948,6 +949,8 @@ void World::switchTo(const std::string& name) {
     size_t before = objects_.size();
     bool found = false;
     bool threw = false;
+    const Random random = Random::global(); // the running scene's, if this one fails
+    if (sceneSeed_) Random::global().seed(*sceneSeed_);
     try {
         found = source_ && source_(*this, name);
     } catch (const std::exception& e) {
@@ -958,6 +961,7 @@ void World::switchTo(const std::string& name) {
     for (size_t i = before; i < objects_.size(); ++i)
         if (!objects_[i]->parent_ && objects_[i]->staged_) newRoots.push_back(objects_[i].get());
     if (!found) {
+        Random::global() = random;
         if (!threw) log::error("Scene '" + name + "' could not be loaded");
         destroyTrees(newRoots);
         return;
@@ -976,6 +980,8 @@ void World::switchTo(const std::string& name) {
     std::erase_if(loadedSubscribers_, [](const LoadedSubscriber& s) { return !s.owner; });
 
     active_ = {name, buildIndex(name)};
+    for (size_t mi = 0; mi < modules_.size(); ++mi)
+        modules_[mi]->sceneStarted(name, clock_.frameCount());
     for (Object* r : newRoots)
         commitStaged(*r);
     auto subscribers = loadedSubscribers_;

@@ -103,6 +103,9 @@ public:
     // --- Scenes ---
     void setSceneSource(SceneSource source) { source_ = std::move(source); }
     void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+    // Every scene load restarts the global random sequence from this seed, so a scene plays the same whether
+    // it is the first of a run or reached later (none: the sequence runs on).
+    void setSceneSeed(std::optional<uint64_t> seed) { sceneSeed_ = seed; }
     const std::vector<std::string>& buildList() const { return buildList_; }
     int buildIndex(std::string_view name) const;
     const SceneInfo& activeScene() const { return active_; }
@@ -275,6 +278,7 @@ private:
 
     SceneSource source_;
     std::vector<std::string> buildList_;
+    std::optional<uint64_t> sceneSeed_;
     SceneInfo active_;
     std::optional<std::string> pendingLoad_;
     std::shared_ptr<AsyncLoad> asyncLoad_;

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "input_kit.hpp"
 
@@ -145,6 +146,95 @@ TEST_F(InputScriptTest, LoadsFromAFileAndKeepsSameFrameOrder) {
     std::filesystem::remove(file);
     app.frames(3);
     EXPECT_TRUE(input.keyboard().held("space")); // frame 3: release then press, in file order
+}
+
+// A run of several scenes in one script: each `scene` part counts from the frame its scene starts in, and
+// waits for it in order, so a later scene's lines are not played by an earlier load of it.
+TEST_F(InputScriptTest, SceneSectionsCountFromTheirSceneStart) {
+    app.world().setSceneSource([](engine::World& w, const std::string& name) {
+        w.createStaged(name + "Root");
+        return true;
+    });
+    ASSERT_TRUE(script.loadText("2 press a\n"
+                                "scene Two\n"
+                                "1 press b\n"
+                                "3 release b\n"
+                                "scene One\n"
+                                "2 press c\n",
+                                "run.txt"));
+    EXPECT_EQ(script.pending(), 4u);
+    EXPECT_EQ(script.waitingSections(), 2u);
+    std::vector<std::string> seen;
+    auto frame = [&](std::optional<std::string> loadAtEnd = std::nullopt) {
+        if (loadAtEnd) app.world().load(*loadAtEnd);
+        app.frame();
+        std::string s;
+        for (const char* key : {"a", "b", "c"})
+            if (input.keyboard().held(key)) s += key;
+        seen.push_back(s);
+    };
+    frame("One"); // 1: One starts at its end, before Two: the One part still waits behind Two's
+    frame();      // 2: a
+    frame("Two"); // 3: Two starts; its frame 1 is frame 4
+    frame();      // 4: b
+    frame();      // 5
+    frame("One"); // 6: b released; One starts again, now counted: its frame 2 is frame 8
+    frame();      // 7
+    frame();      // 8: c
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "a", "a", "ab", "ab", "a", "a", "ac"}));
+    EXPECT_EQ(script.pending(), 0u);
+    EXPECT_EQ(script.waitingSections(), 0u);
+}
+
+TEST_F(InputScriptTest, IncludesReadScriptsOfTheSameFolderOnly) {
+    const auto folder = std::filesystem::temp_directory_path() / "platformer_input_include_test";
+    std::filesystem::create_directories(folder / "sub");
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; };
+    write("main.input", "1 press a\nscene Two\ninclude part.input\n");
+    write("part.input", "2 press b # counted from Two's start, as in the including script\n");
+    write("self.input", "1 press a\ninclude self.input\n");
+    write("sub/other.input", "1 press c\n");
+    write("up.input", "include ../x.input\n");
+    write("folder.input", "include sub/other.input\n");
+    write("hidden.input", "include .secret\n");
+    write("missing.input", "include none.input\n");
+
+    ASSERT_TRUE(script.loadFile(folder / "main.input"));
+    EXPECT_EQ(script.pending(), 2u);
+    EXPECT_EQ(script.waitingSections(), 1u);
+    script.sceneStarted("Two", 5);
+    app.frames(6);
+    EXPECT_FALSE(input.keyboard().held("b"));
+    app.frame();
+    EXPECT_TRUE(input.keyboard().held("b"));
+
+    struct Case {
+        const char* file;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"self.input", "nest deeper than 8"},
+        {"up.input", "'../x.input' is not a file name of the script's folder"},
+        {"folder.input", "'sub/other.input' is not a file name"},
+        {"hidden.input", "'.secret' is not a file name"},
+        {"missing.input", "cannot read"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        engine::ScriptedInput fresh;
+        std::string error;
+        EXPECT_FALSE(fresh.loadFile(folder / c.file, &error)) << c.file;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.file << " -> " << error;
+        EXPECT_EQ(error.rfind(std::string(c.file) + " line ", 0), 0u) << error;
+        EXPECT_EQ(fresh.pending(), 0u);
+    }
+    std::filesystem::remove_all(folder);
+
+    std::string error;
+    EXPECT_FALSE(engine::ScriptedInput::parse("include part.input", "text", error));
+    EXPECT_NE(error.find("an include needs a script read from a file"), std::string::npos) << error;
+    EXPECT_FALSE(engine::ScriptedInput::parse("scene", "text", error));
+    EXPECT_NE(error.find("expected 'scene <name>'"), std::string::npos) << error;
 }
 
 } // namespace

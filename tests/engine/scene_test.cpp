@@ -96,6 +96,25 @@ TEST_F(Scenes, AMissingSceneLogsAnErrorAndKeepsTheRunningOne) {
     EXPECT_TRUE(logs.contains(engine::LogLevel::Error, "17"));
 }
 
+// Every load restarts the game's random sequence from the run's seed, so a scene draws the same reached
+// late in a run as started on; a load that fails leaves the running scene's sequence where it was.
+TEST_F(Scenes, EachLoadRestartsTheRandomSequence) {
+    engine::Random& random = engine::Random::global();
+    world.loadNow("One");
+    const uint32_t first = random.next();
+    random.next();
+    world.load("Two");
+    app.frame();
+    EXPECT_EQ(world.activeScene().name, "Two");
+    EXPECT_EQ(random.next(), first);
+    const uint32_t following = engine::Random(random).next();
+    engine::LogCapture logs;
+    world.load("Missing");
+    app.frame();
+    EXPECT_EQ(world.activeScene().name, "Two");
+    EXPECT_EQ(random.next(), following);
+}
+
 TEST_F(Scenes, AsyncLoadReportsProgressThenSwitchesByItself) {
     world.loadNow("One");
     auto op = world.loadAsync("Two");
