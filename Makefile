@@ -147,6 +147,10 @@ demo: deps
 	rm -rf build-release/demo-save-map06-shop
 	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_shop.input \
 		--save-dir build-release/demo-save-map06-shop --frames 2400
+# Map02's loft: levers open a gate and set off a saw, a falling block and a hatch; traps, pickups, a hidden room.
+	rm -rf build-release/demo-save-map02-switches
+	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_switches.input \
+		--save-dir build-release/demo-save-map02-switches --frames 900
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -30,6 +30,7 @@ void ArrowThrower::begin() {
 
 void ArrowThrower::Reveal() {
     hasRevealed = true;
+    engine::log::info("The arrow thrower '" + object().name() + "' shows itself");
     // A thrower on an inactive object is revealed before it ever started.
     if (!animator) animator = get<engine::StateAnimator>();
     if (animator) animator->setBoolParam("hasRevealed", true);
@@ -53,6 +54,7 @@ engine::Routine ArrowThrower::shotAfterDelay() {
     engine::Object* shot = engine::instantiate(world(), arrow, engine::Vec3{at.x - adjustX * s, at.y - adjustY, 0},
                                                engine::Quat::identity());
     if (!shot) co_return;
+    engine::log::info("The arrow thrower '" + object().name() + "' shoots an arrow");
     if (auto* body = shot->get<engine::Body>()) body->setVelocity({-s * launchForce, 0});
     auto* own = get<engine::Collider>();
     auto* arrowCollider = shot->get<engine::Collider>();

@@ -1,5 +1,6 @@
 #include "game/level/doors_traps/soil_trap.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
@@ -17,6 +18,7 @@ void SoilTrap::begin() {
 
 void SoilTrap::triggerBegin(engine::Collider& other) {
     if (other.object().tag() != "PlayerOne") return;
+    engine::log::info("The hero steps on the soil trap '" + object().name() + "'");
     if (!trpController) trpController = world().findFirst<LeversNTrapsController>();
     if (trpController) trpController->ArrowThrowerFinder(soilTrapID);
 }

@@ -1,5 +1,7 @@
 #include "game/level/pickups/armour_collected.hpp"
 
+#include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/data/template_ref.hpp"
@@ -29,9 +31,10 @@ void ArmourCollected::triggerBegin(engine::Collider& other) {
     // The body may have been replaced since start (respawn, lost armour).
     if (!playerOneScript) playerOneScript = world().findFirst<PlayerOneScript>();
     if (!globalVarsInGame) globalVarsInGame = world().findFirst<GlobalVarsInGame>();
-    if (playerOneScript)
+    if (playerOneScript) {
+        engine::log::info(std::string("The hero picks up ") + (fullArmour ? "the full armour" : "the chest armour"));
         Dress(*playerOneScript);
-    else
+    } else
         engine::log::error("ArmourCollected: no hero body to dress");
     if (light2d) light2d->setEnabled(false);
 }

@@ -1,5 +1,8 @@
 #include "game/level/pickups/coin_arrow.hpp"
 
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
@@ -25,6 +28,8 @@ void CoinArrow::triggerBegin(engine::Collider& other) {
         circle->setEnabled(false);
     }
     ++G::currentCoins;
+    engine::log::info("The hero takes the coin '" + object().name() + "' (coins: " + std::to_string(G::currentCoins) +
+                      ")");
     if (animator) animator->setTriggerParam("Pickup");
 }
 

@@ -1,6 +1,9 @@
 #include "game/level/pickups/hidden_map.hpp"
 
+#include <string>
+
 #include "engine/app/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/shape_view.hpp"
 #include "engine/render/sprite_view.hpp"
@@ -29,6 +32,8 @@ void HiddenMap::triggerBegin(engine::Collider& other) {
     if (discovered) return;
     discovered = true;
     ++G::discoveredSecretsLvl;
+    engine::log::info("The hero finds the hidden room '" + object().name() + "' (secret " +
+                      std::to_string(G::discoveredSecretsLvl) + " of " + std::to_string(G::totalSecretsLvl) + ")");
     if (soundManager) soundManager->Play("secret1", false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/level/pickups/live_up.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
@@ -16,6 +17,7 @@ void liveUp::triggerBegin(engine::Collider& other) {
     if (alreadypicked || other.object().tag() != "PlayerOne") return;
     alreadypicked = true;
     ++G::lives;
+    engine::log::info("The hero takes an extra life");
 }
 
 } // namespace game

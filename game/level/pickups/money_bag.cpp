@@ -1,5 +1,8 @@
 #include "game/level/pickups/money_bag.hpp"
 
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
@@ -22,6 +25,8 @@ void MoneyBag::begin() {
 void MoneyBag::triggerBegin(engine::Collider& other) {
     if (other.object().tag() != "PlayerOne" || object().pendingDestroy()) return;
     G::currentCoins += moneyAmount;
+    engine::log::info("The hero takes a money bag of " + std::to_string(moneyAmount) +
+                      " coins (coins: " + std::to_string(G::currentCoins) + ")");
     if (soundManager) soundManager->Play("payCoins", false);
     if (pickupEffect) engine::instantiate(world(), pickupEffect, object().position(), object().rotation());
     world().destroy(&object());

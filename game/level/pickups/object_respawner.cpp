@@ -46,6 +46,7 @@ void ObjectRespawner::Dispense() {
     }
     const engine::Vec3 at = weaponRespawnPoint ? weaponRespawnPoint->position() : object().position();
     respawned = engine::instantiate(world(), weaponToRespawn, at, engine::Quat::identity());
+    if (respawned) engine::log::info("The dispenser '" + object().name() + "' puts out '" + respawned->name() + "'");
 }
 
 void ObjectRespawner::NoScoreForDispensed() {

@@ -1,5 +1,8 @@
 #include "game/level/switches/levers_n_traps_controller.hpp"
 
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
 
@@ -10,6 +13,10 @@ template <class T> void collect(engine::World& world, std::vector<engine::Ref<T>
     into.clear();
     for (T* target : world.findAll<T>(true))
         into.emplace_back(target);
+}
+
+void logSaw(const engine::Object& saw, bool moving) {
+    engine::log::info("The saw '" + saw.name() + (moving ? "' starts to run" : "' stops"));
 }
 
 } // namespace
@@ -43,6 +50,7 @@ void LeversNTrapsController::HatchFinder(int id) {
         if (!hatch->specialHatch && body.numChildren() > 0)
             body.child(body.numChildren() - 1)->setTag(hatch->blockMoving ? "Untagged" : "Ground");
         hatch->HatchManager();
+        engine::log::info("The hatch '" + body.name() + (hatch->blockMoving ? "' is held shut" : "' swings free"));
     }
 }
 
@@ -56,17 +64,26 @@ void LeversNTrapsController::ArrowThrowerFinder(int id) {
 
 void LeversNTrapsController::SawHFinder(int id) {
     for (const engine::Ref<Saw_H>& saw : sawH)
-        if (saw && saw->sawID == id) saw->moving = !saw->moving;
+        if (saw && saw->sawID == id) {
+            saw->moving = !saw->moving;
+            logSaw(saw->object(), saw->moving);
+        }
 }
 
 void LeversNTrapsController::SawLFinder(int id) {
     for (const engine::Ref<Saw_L>& saw : sawL)
-        if (saw && saw->sawID == id) saw->moving = !saw->moving;
+        if (saw && saw->sawID == id) {
+            saw->moving = !saw->moving;
+            logSaw(saw->object(), saw->moving);
+        }
 }
 
 void LeversNTrapsController::TrapFinder(int id) {
     for (const engine::Ref<Trap>& target : trap)
-        if (target && target->trapID == id) target->ActivateTrap(true);
+        if (target && target->trapID == id) {
+            engine::log::info("The trap '" + target->object().name() + "' falls");
+            target->ActivateTrap(true);
+        }
 }
 
 void LeversNTrapsController::DoorFinder(int id) {
@@ -86,6 +103,7 @@ void LeversNTrapsController::ADoorFinder(int id) {
             door->CloseTheDoor();
         else
             door->OpenTheDoor();
+        engine::log::info("The sliding door '" + door->object().name() + (door->isOpened ? "' opens" : "' closes"));
     }
 }
 
