@@ -210,6 +210,7 @@ TEST_F(Map02Switches, TheHiddenRoomFadesItsCoverAndItsStandStopsOnceTouched) {
     EXPECT_TRUE(rec().crateBitsGone) << "old crate pieces fade away";
     EXPECT_TRUE(rec().rubbleGone) << "and so does the rubble";
     EXPECT_TRUE(rec().boxBelowShelf) << "the box caught on the west shelf dropped through it";
+    EXPECT_EQ(run().count("puzzle spot 'BoxSpot' solved"), 1) << "and landed on the spot below";
 }
 
 TEST_F(Map02Switches, TheSegmentLogsNoErrorOrWarning) {
