@@ -205,7 +205,7 @@ TEST_F(Map02Switches, ThePickupsPayOut) {
 
 TEST_F(Map02Switches, TheHiddenRoomFadesItsCoverAndItsStandStopsOnceTouched) {
     EXPECT_LT(rec().lowestCoverAlpha, 1.0f);
-    EXPECT_EQ(run().count("The dispenser 'LoftBombDispenser' puts out 'BombPickup'"), 1);
+    EXPECT_EQ(run().count("The dispenser 'LoftBombDispenser' puts out 'BombPickup(Clone)'"), 1);
     EXPECT_TRUE(rec().dispenserStopped);
     EXPECT_TRUE(rec().crateBitsGone) << "old crate pieces fade away";
     EXPECT_TRUE(rec().rubbleGone) << "and so does the rubble";
