@@ -147,6 +147,11 @@ demo: deps
 	rm -rf build-release/demo-save-map06-shop
 	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_shop.input \
 		--save-dir build-release/demo-save-map06-shop --frames 2400
+# Map04's upper road: the cut ropes and what falls, the spikes, the small-rock stream, the mine, the piston
+# and the giant rock that the stopper holds.
+	rm -rf build-release/demo-save-map04-hazards
+	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_hazards.input \
+		--save-dir build-release/demo-save-map04-hazards --frames 1800
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -1,5 +1,6 @@
 #include "game/level/crushers/smashing_object.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/mathf.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/edge_collider.hpp"
@@ -46,6 +47,7 @@ void SmashingObject::frame() {
         goingUp = true;
         targetPositionY = startPosition.y + upDistance;
         waitTimer = timeAtBottom;
+        engine::log::info("The piston '" + object().name() + "' comes down");
     }
 }
 
