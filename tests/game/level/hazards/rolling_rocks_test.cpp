@@ -197,7 +197,7 @@ TEST_F(RollingRockTest, APlainRockIsHarmfulOnlyWhileFastAndTellsOnlyTheChanges) 
         {"type": "Body", "fields": {"gravityScale": 0}}, {"type": "CircleCollider", "fields": {"radius": 0.5}},
         {"type": "GiantRock2_0", "fields": {"rolling": {"asset": "Audio/rockRoll"}, "stopping": {"asset": "Audio/rockStop"}}}]})",
                                                                   "Test/PlainRock"),
-                                            {0, 5, 0});
+                                            engine::Vec3{0, 5, 0});
     runFrames(2);
     engine::Body& body = *o->get<engine::Body>();
     struct Step {
