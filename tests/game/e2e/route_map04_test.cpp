@@ -16,8 +16,9 @@ namespace {
 const gamekit::Segment kRoute{.scene = "Map04", .input = "route_map04.input", .frames = 900, .name = "route-map04"};
 
 // On the completion screen the hero walks to the step before its exit, waits while the map is counted
-// out, then jumps the step and leaves (as the Map01 demo plays it); frames from that scene's load.
-constexpr uint64_t kWalkOn = 7;
+// out, then jumps the step and leaves (as data/demo/route_complete_level.input plays it); frames from that
+// scene's load.
+constexpr uint64_t kWalkOn = 1;
 constexpr uint64_t kJump = 384;
 constexpr uint64_t kJumpHeld = 40;
 constexpr uint64_t kLetGo = 484;
