@@ -151,6 +151,11 @@ demo: deps
 	rm -rf build-release/demo-save-map02-switches
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_switches.input \
 		--save-dir build-release/demo-save-map02-switches --frames 900
+# Map04's upper road: the cut ropes and what falls, the spikes, the small-rock stream, the mine, the piston
+# and the giant rock that the stopper holds.
+	rm -rf build-release/demo-save-map04-hazards
+	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_hazards.input \
+		--save-dir build-release/demo-save-map04-hazards --frames 1800
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -28,10 +28,12 @@ void MiniRockSpawnerActivator::ActivateMiniRocks() {
     if (activated) return;
     callRepeating("SpawnMiniRocks", 0, kRockPeriod);
     activated = true;
+    engine::log::info("The small-rock stream '" + object().name() + "' starts");
 }
 
 void MiniRockSpawnerActivator::DeactivateMiniRockSpawner() {
     cancelCalls("SpawnMiniRocks");
+    if (activated) engine::log::info("The small-rock stream '" + object().name() + "' stops");
     activated = false;
 }
 
@@ -43,6 +45,7 @@ void MiniRockSpawnerActivator::SpawnMiniRocks() {
         return;
     }
     if (miniRockSpawner) rock->object().setPosition(miniRockSpawner->position());
+    engine::log::info("The small-rock stream '" + object().name() + "' drops a rock");
 }
 
 } // namespace game

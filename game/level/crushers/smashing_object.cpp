@@ -1,11 +1,22 @@
 #include "game/level/crushers/smashing_object.hpp"
 
+#include <cmath>
+
+#include "engine/core/log.hpp"
 #include "engine/core/mathf.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/edge_collider.hpp"
 #include "engine/scene/world.hpp"
+#include "game/hero/body/player_one_script.hpp"
 
 namespace game {
+namespace {
+
+// The landing is told when the hero is within about half a screen of the piston, where he would see it;
+// a piston far off would otherwise fill the trace of every play of its map.
+constexpr float kSeenFrom = 9;
+
+} // namespace
 
 void SmashingObject::describe(engine::TypeBuilder<SmashingObject>& t) {
     using S = SmashingObject;
@@ -46,6 +57,9 @@ void SmashingObject::frame() {
         goingUp = true;
         targetPositionY = startPosition.y + upDistance;
         waitTimer = timeAtBottom;
+        engine::Ref<PlayerOneScript> hero = world().findFirst<PlayerOneScript>();
+        if (hero && std::abs(hero->object().position().x - next.x) <= kSeenFrom)
+            engine::log::info("The piston '" + object().name() + "' comes down");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/sound_source.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/world.hpp"
@@ -39,6 +40,7 @@ void SoilSpikes::triggerBegin(engine::Collider& other) {
 engine::Routine SoilSpikes::raiseSoon() {
     co_await engine::waitGame(kRaiseDelay);
     spikes = true;
+    engine::log::info("The spikes '" + object().name() + "' rise out of the soil");
 }
 
 void SoilSpikes::frame() {

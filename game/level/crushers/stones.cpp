@@ -1,5 +1,6 @@
 #include "game/level/crushers/stones.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/level/crushers/deactivate_stones.hpp"
@@ -24,6 +25,7 @@ void Stones::triggerBegin(engine::Collider& other) {
 
 void Stones::DelayedGroundTag() {
     object().setTag("Ground");
+    engine::log::info("The stone '" + object().name() + "' has settled: it is ground to stand on now");
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/level/hazards/giant_rock2_0.hpp"
 
 #include "engine/audio/sound_source.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/data/asset_field.hpp"
 #include "engine/physics/body.hpp"
@@ -56,6 +57,8 @@ void GiantRock2_0::frame() {
         play(audioSourceHit, hit, false);
     }
     if (speedSq < kSlow) {
+        if (fast_) engine::log::info("The rock '" + object().name() + "' has slowed down: harmless now");
+        fast_ = false;
         object().setTag("Untagged");
         object().setLayer(kSlowLayer);
         if (isGrounded && !playingStopping) {
@@ -65,6 +68,8 @@ void GiantRock2_0::frame() {
         }
         return;
     }
+    if (!fast_) engine::log::info("The rock '" + object().name() + "' rolls fast: it hurts");
+    fast_ = true;
     object().setTag("Hurt");
     object().setLayer(kFastLayer);
     if (isGrounded && !playingRolling) {

@@ -41,6 +41,10 @@ public:
     void collisionBegin(const engine::Collision& col) override;
     void collisionEnd(const engine::Collision& col) override;
     void triggerBegin(engine::Collider& other) override;
+
+private:
+    // Whether the last frame found it fast: the trace tells the changes, not every frame.
+    bool fast_ = false;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/level/hazards/mine.hpp"
 
 #include "engine/app/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
@@ -43,6 +44,7 @@ void Mine::collisionBegin(const engine::Collision& col) {
 }
 
 void Mine::GoOff() {
+    engine::log::info("The mine '" + object().name() + "' goes off");
     audioSource = object().get<engine::SoundSource>();
     if (audioSource) audioSource->play();
     if (explosionPrefab) engine::instantiate(world(), explosionPrefab, object().position(), engine::Quat::identity());

@@ -1,5 +1,7 @@
 #include "game/level/hazards/stop_giant_rock.hpp"
 
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/level/hazards/giant_rock.hpp"
@@ -20,12 +22,20 @@ void StopGiantRock::describe(engine::TypeBuilder<StopGiantRock>& t) {
 
 void StopGiantRock::triggerBegin(engine::Collider& other) {
     if (!lever || lever->leverIsOff) return;
-    if (engine::Body* body = rockBody(other)) body->setConstraints(engine::BodyConstraints::FreezePosition);
+    engine::Body* body = rockBody(other);
+    if (!body) return;
+    body->setConstraints(engine::BodyConstraints::FreezePosition);
+    engine::log::info("The stopper '" + object().name() + "' holds the rock '" + other.object().name() + "'");
 }
 
 void StopGiantRock::triggerStay(engine::Collider& other) {
     if (!lever || !lever->leverIsOff) return;
-    if (engine::Body* body = rockBody(other)) body->setConstraints(engine::BodyConstraints::None);
+    engine::Body* body = rockBody(other);
+    if (!body) return;
+    // Cleared every step while the lever is off; the release is told once, when it frees a held rock.
+    if (body->constraints() == engine::BodyConstraints::FreezePosition)
+        engine::log::info("The stopper '" + object().name() + "' lets the rock '" + other.object().name() + "' go");
+    body->setConstraints(engine::BodyConstraints::None);
 }
 
 } // namespace game

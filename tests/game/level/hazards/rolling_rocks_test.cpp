@@ -191,6 +191,39 @@ TEST_F(RollingRockTest, RunningIntoTheHeroThrowsTheRockUpFadesItAndFreezesItAtIt
     }
 }
 
+TEST_F(RollingRockTest, APlainRockIsHarmfulOnlyWhileFastAndTellsOnlyTheChanges) {
+    engine::Object* o = engine::instantiate(world(),
+                                            gamekit::templateFrom(R"({"name": "Plain", "components": [
+        {"type": "Body", "fields": {"gravityScale": 0}}, {"type": "CircleCollider", "fields": {"radius": 0.5}},
+        {"type": "GiantRock2_0", "fields": {"rolling": {"asset": "Audio/rockRoll"}, "stopping": {"asset": "Audio/rockStop"}}}]})",
+                                                                  "Test/PlainRock"),
+                                            engine::Vec3{0, 5, 0});
+    runFrames(2);
+    engine::Body& body = *o->get<engine::Body>();
+    struct Step {
+        float speedSq;
+        const char* tag;
+        int layer;
+    };
+    const std::vector<Step> steps = {{1, "Untagged", 7}, {30, "Hurt", 6},    {30, "Hurt", 6},
+                                     {1, "Untagged", 7}, {1, "Untagged", 7}, {9, "Hurt", 6}};
+    engine::LogCapture log;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.speedSq);
+        body.setVelocity({std::sqrt(s.speedSq), 0});
+        app.frame(0.0);
+        EXPECT_EQ(o->tag(), s.tag);
+        EXPECT_EQ(o->layer(), s.layer);
+    }
+    int rolls = 0, slows = 0;
+    for (const engine::LogLine& l : log.lines()) {
+        rolls += l.text == "The rock 'Plain(Clone)' rolls fast: it hurts";
+        slows += l.text == "The rock 'Plain(Clone)' has slowed down: harmless now";
+    }
+    EXPECT_EQ(rolls, 2) << "each time it becomes fast, not every fast frame";
+    EXPECT_EQ(slows, 1);
+}
+
 TEST_F(RollingRockTest, TheScanLetsTheRockThroughCratesAndRopePartsAndBreaksTheCrates) {
     struct Case {
         const char* tag;

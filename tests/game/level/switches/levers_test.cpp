@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/state_camera.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/polygon_collider.hpp"
 #include "engine/physics/weld.hpp"
 #include "engine/render/light.hpp"
@@ -340,9 +341,11 @@ TEST_F(GiantRockLeverTest, TheStopperHoldsARockWhileItsLeverIsOnAndLetsItGoWhenO
     zone.add<game::StopGiantRock>().lever = &lever;
     engine::Body& rock = makeRock({0, 2, 0});
     runFrames(1);
+    engine::LogCapture log;
     lever.ChangePos(); // on
     runSeconds(1.5);
     EXPECT_TRUE(rock.frozenX() && rock.frozenY());
+    EXPECT_TRUE(log.contains("The stopper 'StopGiantRock' holds the rock 'GiantRock'"));
     const float heldAt = rock.object().position().y;
     runSeconds(0.5);
     EXPECT_NEAR(rock.object().position().y, heldAt, 1e-4f);
@@ -352,6 +355,10 @@ TEST_F(GiantRockLeverTest, TheStopperHoldsARockWhileItsLeverIsOnAndLetsItGoWhenO
     EXPECT_EQ(rock.constraints(), engine::BodyConstraints::None);
     runSeconds(0.5);
     EXPECT_LT(rock.object().position().y, heldAt - 0.5f) << "released, it falls on";
+    int releases = 0;
+    for (const engine::LogLine& l : log.lines())
+        releases += l.text == "The stopper 'StopGiantRock' lets the rock 'GiantRock' go";
+    EXPECT_EQ(releases, 1) << "told once, not at every step it stays in the zone";
 }
 
 // --- Puzzle spots ------------------------------------------------------------------------------------
