@@ -156,6 +156,16 @@ demo: deps
 	rm -rf build-release/demo-save-map04-hazards
 	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_hazards.input \
 		--save-dir build-release/demo-save-map04-hazards --frames 1800
+# Map01 until no life is left: in the other mode the death screen ends the game in the main menu; in easy
+# mode the same falls restart the map with full lives. Then god mode from the pause menu keeps every life.
+	rm -rf build-release/demo-save-map01-game-over build-release/demo-save-map01-game-over-easy
+	./build-release/platformer --data-dir data --scene Map01 --input data/demo/map01_game_over.input \
+		--save-dir build-release/demo-save-map01-game-over --frames 2150
+	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_game_over.input \
+		--save-dir build-release/demo-save-map01-game-over-easy --frames 2150
+	rm -rf build-release/demo-save-map01-god-mode
+	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_god_mode.input \
+		--save-dir build-release/demo-save-map01-god-mode --frames 2700
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -352,6 +352,9 @@ private:
         }
         if (G::playerIsDead && !dead_) emit("hero", "dies at " + xy(at));
         dead_ = G::playerIsDead;
+        // In god mode only death lines, lava and souls kill, and the hero comes back without losing a life.
+        if (G::playerIsDeadOnGodMode && !deadOnGod_) emit("hero", "dies in god mode at " + xy(at) + ": no life lost");
+        deadOnGod_ = G::playerIsDeadOnGodMode;
 
         if (G::hasSword && !sword_) emit("find", "takes the sword");
         sword_ = G::hasSword;
@@ -974,6 +977,7 @@ private:
     int health_ = -1;
     int lives_ = kNotSeen;
     bool dead_ = false;
+    bool deadOnGod_ = false;
     bool ledge_ = false, ladder_ = false, rope_ = false;
     bool sword_ = false;
     int keys_ = 0;
