@@ -37,26 +37,23 @@ namespace {
 
 using G = game::GlobalVarsInGame;
 
-// The whole chain in one script, played from "Boot" by every loop once it exists in data/demo/.
+// The whole chain in one script of data/demo/, played from "Boot" by every loop once it exists.
 constexpr const char* kChainScript = "chain.input";
 
-// One leg of a chain: its script's frames count from the load of its scene (the first leg's from the
-// start of the run).
-struct Leg {
-    std::string scene;
-    std::string script;
-};
+// A chain: its script (the text of an input script beside the demo's), where it starts, and the scene a
+// loop ends in once the script is spent and that scene has settled.
 struct Chain {
-    std::vector<Leg> legs;
-    std::string endScene; // the loop ends in this scene once the script is spent and the scene settled
+    std::string script;
+    std::string firstScene;
+    std::string endScene;
     bool tutorialDone = false;
 };
 
 // Until the chain script exists, the loops play what the demo has: the first a new game from the main
 // menu through the hub into Map01 and on to Map02 (which autosaves); every later one starts the program
 // again, continues the saved Map02 from the hub and plays the weapons segment there.
-const Chain kNewGame{{{"Boot", "boot_new_game.input"}, {"Map01", "map01.input"}}, "Map02", true};
-const Chain kContinue{{{"Boot", "boot_continue.input"}, {"Map02", "map02_weapons.input"}}, "Map02", true};
+const Chain kNewGame{"include boot_new_game.input\nscene Map01\ninclude map01.input\n", "Boot", "Map02", true};
+const Chain kContinue{"include boot_continue.input\nscene Map02\ninclude map02_weapons.input\n", "Boot", "Map02", true};
 
 constexpr uint64_t kHour = 216'000;
 // Frames the end scene runs, with the script spent, before a loop's figures are taken.
@@ -108,16 +105,23 @@ public:
     Soak() {
         folder_ = std::filesystem::temp_directory_path() / ("platformer-soak-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        std::filesystem::create_directories(saves());
+        // The scripts play from a copy of the demo's folder, where the chains' own scripts can stand.
+        scripts_ = folder_ / "scripts";
+        std::filesystem::create_directories(scripts_);
+        for (const auto& entry : std::filesystem::directory_iterator(demoDir()))
+            if (entry.path().extension() == ".input")
+                std::filesystem::copy_file(entry.path(), scripts_ / entry.path().filename());
         if (std::filesystem::exists(demoDir() / kChainScript)) {
-            const Chain whole{{{"Boot", kChainScript}}, "MainMenu", false};
-            first_ = later_ = whole;
+            first_ = later_ = Chain{readFile(demoDir() / kChainScript), "Boot", "MainMenu", false};
         } else {
             first_ = kNewGame;
             later_ = kContinue;
         }
+        std::ofstream(scripts_ / "soak_first.input") << first_.script;
+        std::ofstream(scripts_ / "soak_later.input") << later_.script;
         if (first_.tutorialDone)
-            std::ofstream(folder_ / "prefs.json") << R"({"tutorialIsDone": {"type": "int", "value": 1}})"
+            std::ofstream(saves() / "prefs.json") << R"({"tutorialIsDone": {"type": "int", "value": 1}})"
                                                   << "\n";
     }
     ~Soak() {
@@ -133,9 +137,9 @@ public:
         {
             app::SessionSettings s;
             s.dataDir = PLATFORMER_DATA_DIR;
-            s.saveDir = folder_;
-            s.scene = chain.legs.front().scene;
-            s.input = demoDir() / chain.legs.front().script;
+            s.saveDir = saves();
+            s.scene = chain.firstScene;
+            s.input = scripts_ / (firstLoop ? "soak_first.input" : "soak_later.input");
             app::PlaySession play(s, [&fresh](const app::TraceLine& line) { fresh.push_back(line); });
             std::string error;
             if (!play.start(error)) {
@@ -143,7 +147,6 @@ public:
                 f.firstProblem = error;
                 return f;
             }
-            size_t nextLeg = 1;
             std::optional<uint64_t> spentAt;
             std::optional<uint64_t> endSceneAt;
             engine::ScriptedInput& script = play.app().module<engine::Input>().script();
@@ -151,9 +154,9 @@ public:
                 play.frame();
                 ++f.frames;
                 for (const app::TraceLine& line : fresh)
-                    note(f, line, play, chain, nextLeg, endSceneAt);
+                    note(f, line, chain, endSceneAt);
                 fresh.clear();
-                if (!spentAt && nextLeg >= chain.legs.size() && script.pending() == 0) spentAt = f.frames;
+                if (!spentAt && script.pending() == 0) spentAt = f.frames;
                 if (spentAt && endSceneAt && f.frames >= std::max(*spentAt, *endSceneAt) + kSettleFrames) {
                     f.ended = true;
                     break;
@@ -179,54 +182,36 @@ public:
         }
         f.heapAfter = heapInUse();
         for (int n = 1; n <= game::SaveSystem::kSlotCount; ++n) {
-            const std::filesystem::path slot = folder_ / game::SaveSystem::SlotFileName(n);
+            const std::filesystem::path slot = saves() / game::SaveSystem::SlotFileName(n);
             if (std::filesystem::exists(slot) && !game::SaveSystem::ReadSlotFile(slot)) ++f.slotFilesBad;
         }
         return f;
     }
 
 private:
-    // Reads one trace line: the next leg's script starts with its scene, each save is read back at once.
-    void note(LoopFigures& f, const app::TraceLine& line, app::PlaySession& play, const Chain& chain, size_t& nextLeg,
-              std::optional<uint64_t>& endSceneAt) {
+    // Reads one trace line: each save is read back at once, and the end scene's start is kept.
+    void note(LoopFigures& f, const app::TraceLine& line, const Chain& chain, std::optional<uint64_t>& endSceneAt) {
         if (line.kind == "error" || line.kind == "warning") {
             if (f.problems++ == 0) f.firstProblem = "frame " + std::to_string(line.frame) + ": " + line.text;
         }
         if (line.kind == "save") {
             ++f.savesWritten;
-            const std::filesystem::path slot = folder_ / (G::currentSlot.value_or("Slot1") + ".save");
+            const std::filesystem::path slot = saves() / (G::currentSlot.value_or("Slot1") + ".save");
             if (game::SaveSystem::ReadSlotFile(slot)) ++f.savesDecoded;
         }
         if (line.kind != "scene") return;
         const std::string scene = line.text.substr(0, line.text.find(' '));
         f.scenes += (f.scenes.empty() ? "" : " ") + scene;
-        if (nextLeg < chain.legs.size() && chain.legs[nextLeg].scene == scene) {
-            startLeg(play, chain.legs[nextLeg]);
-            ++nextLeg;
-        }
-        if (nextLeg >= chain.legs.size() && scene == chain.endScene)
+        if (scene == chain.endScene)
             endSceneAt = f.frames;
-        else if (scene != chain.endScene)
+        else
             endSceneAt.reset();
     }
 
-    // The leg's events, moved to count from the frame its scene loaded in.
-    static void startLeg(app::PlaySession& play, const Leg& leg) {
-        std::string error;
-        const auto events = engine::ScriptedInput::parse(readFile(demoDir() / leg.script), leg.script, error);
-        if (!events) {
-            std::fprintf(stderr, "bench_soak: %s\n", error.c_str());
-            return;
-        }
-        const uint64_t loaded = play.app().clock().frameCount();
-        engine::ScriptedInput& script = play.app().module<engine::Input>().script();
-        for (engine::ScriptEvent e : *events) {
-            e.frame += loaded;
-            script.add(std::move(e));
-        }
-    }
+    std::filesystem::path saves() const { return folder_ / "saves"; }
 
     std::filesystem::path folder_;
+    std::filesystem::path scripts_;
     Chain first_;
     Chain later_;
 };
