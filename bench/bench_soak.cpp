@@ -37,16 +37,19 @@ namespace {
 
 using G = game::GlobalVarsInGame;
 
-// The whole chain in one script of data/demo/, played from "Boot" by every loop once it exists.
+// The whole chain in one script of data/demo/, played from "Boot" by every loop once it exists. It starts
+// with nothing stored (it plays the tutorial and takes the hub's fresh-start door), so each of its loops
+// starts on the save folder emptied; every save written along the way is still read back.
 constexpr const char* kChainScript = "chain.input";
 
 // A chain: its script (the text of an input script beside the demo's), where it starts, and the scene a
-// loop ends in once the script is spent and that scene has settled.
+// loop ends in once the script is spent and that scene has settled (any scene when empty).
 struct Chain {
     std::string script;
     std::string firstScene;
     std::string endScene;
     bool tutorialDone = false;
+    bool nothingStored = false; // each loop starts on an empty save folder
 };
 
 // Until the chain script exists, the loops play what the demo has: the first a new game from the main
@@ -113,7 +116,7 @@ public:
             if (entry.path().extension() == ".input")
                 std::filesystem::copy_file(entry.path(), scripts_ / entry.path().filename());
         if (std::filesystem::exists(demoDir() / kChainScript)) {
-            first_ = later_ = Chain{readFile(demoDir() / kChainScript), "Boot", "MainMenu", false};
+            first_ = later_ = Chain{readFile(demoDir() / kChainScript), "Boot", "", false, true};
         } else {
             first_ = kNewGame;
             later_ = kContinue;
@@ -133,6 +136,10 @@ public:
         const Chain& chain = firstLoop ? first_ : later_;
         LoopFigures f;
         G::resetToDefaults();
+        if (chain.nothingStored) {
+            std::filesystem::remove_all(saves());
+            std::filesystem::create_directories(saves());
+        }
         std::vector<app::TraceLine> fresh;
         {
             app::SessionSettings s;
@@ -202,7 +209,7 @@ private:
         if (line.kind != "scene") return;
         const std::string scene = line.text.substr(0, line.text.find(' '));
         f.scenes += (f.scenes.empty() ? "" : " ") + scene;
-        if (scene == chain.endScene)
+        if (chain.endScene.empty() || scene == chain.endScene)
             endSceneAt = f.frames;
         else
             endSceneAt.reset();
