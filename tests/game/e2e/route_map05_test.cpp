@@ -4,6 +4,8 @@
 // riding, up into the hatch in the gallery roof: the way out, and on to the completion screen.
 #include <gtest/gtest.h>
 
+#include "engine/camera/follow_camera.hpp"
+#include "engine/camera/framing.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
@@ -23,6 +25,10 @@ struct Ride {
     gamekit::RoutePlay play;
     bool ridingWhenTheDoorOpens = false;
     float trolleyYWhenTheDoorOpens = 0;
+    // The follow camera's framing on foot and while riding, and the mine goblin's lamp while riding.
+    float screenXOnFoot = -1, lookAheadOnFoot = -1;
+    float screenXRiding = -1, lookAheadRiding = -1;
+    bool lampLitWhileRiding = false, lampSeenWhileRiding = false;
 };
 
 const Ride& ride() {
@@ -30,10 +36,23 @@ const Ride& ride() {
         Ride out;
         bool seen = false;
         out.play = gamekit::playRoute(kRoute, [&](app::PlaySession& session, const gamekit::SegmentRun& sofar) {
+            engine::World& w = session.world();
+            if (w.activeScene().name != "Map05") return;
+            if (engine::Object* cam = w.findByName("FollowCamera"))
+                if (auto* follow = cam->get<engine::FollowCamera>()) {
+                    const engine::Framing& f = follow->framing();
+                    (G::playerOnTrolley ? out.screenXRiding : out.screenXOnFoot) = f.screenPosX;
+                    (G::playerOnTrolley ? out.lookAheadRiding : out.lookAheadOnFoot) = f.lookAheadSeconds;
+                }
+            if (engine::Object* goblin = w.findByName("MineGoblin"); goblin && G::playerOnTrolley)
+                if (engine::Object* lamp = goblin->child(0)) {
+                    out.lampSeenWhileRiding = true;
+                    out.lampLitWhileRiding = out.lampLitWhileRiding || lamp->activeInTree();
+                }
             if (seen || !sofar.frameOf("the exit door opens")) return;
             seen = true;
             out.ridingWhenTheDoorOpens = G::playerOnTrolley;
-            if (auto trolley = session.world().findFirst<game::Trolley>())
+            if (auto trolley = w.findFirst<game::Trolley>())
                 out.trolleyYWhenTheDoorOpens = trolley->object().position().y;
         });
         return out;
@@ -68,8 +87,20 @@ TEST(RouteMap05, RidesTheLineJumpsTheBrokenRailAndJumpsUpIntoTheWayOut) {
     EXPECT_FALSE(r.run.frameOf("The hero is off the trolley"));
     EXPECT_TRUE(ride().ridingWhenTheDoorOpens);
     EXPECT_GT(ride().trolleyYWhenTheDoorOpens, kOnTheLine + 0.5f) << "up in the jump, well above the rails";
+    EXPECT_FALSE(r.run.frameOf("No ground detected")) << "the goblin on the line stands on the rail";
     for (const app::TraceLine& l : r.run.problems())
         ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
+}
+
+TEST(RouteMap05, TheViewFramesTheRideAheadAndTheGoblinsLampIsDarkWhileTheHeroRides) {
+    const Ride& r = ride();
+    // On foot the centred framing; riding, the hero near the left edge with the track ahead in view.
+    EXPECT_FLOAT_EQ(r.screenXOnFoot, 0.5f);
+    EXPECT_FLOAT_EQ(r.lookAheadOnFoot, 1.0f);
+    EXPECT_FLOAT_EQ(r.screenXRiding, 0.05f);
+    EXPECT_FLOAT_EQ(r.lookAheadRiding, 0.291f);
+    EXPECT_TRUE(r.lampSeenWhileRiding);
+    EXPECT_FALSE(r.lampLitWhileRiding);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // the end: the completion screen's exit leads on to Map09.
 #include <gtest/gtest.h>
 
+#include "engine/core/object.hpp"
+#include "engine/nav/path_agent.hpp"
 #include "engine/scene/world.hpp"
 #include "game/flow/chain/end_map.hpp"
 #include "tests/game/kit/route_kit.hpp"
@@ -14,11 +16,30 @@ const gamekit::Segment kRoute{.scene = "Map08", .input = "route_map08.input", .f
 // How long the completion screen runs before its exit is taken: the hero drops in and the map is counted.
 constexpr int kCompletionFrames = 60;
 
+// The flyer's look while it heads east to the door and while its agent wants to go west.
+struct Look {
+    int eastFrames = 0, facingEast = 0;
+    int westFrames = 0, facingWest = 0;
+};
+Look look;
+
 const gamekit::RoutePlay& route() {
     static const gamekit::RoutePlay r = [] {
         int inCompletion = 0;
         return gamekit::playRoute(kRoute, [&inCompletion](app::PlaySession& session, const gamekit::SegmentRun&) {
             engine::World& w = session.world();
+            if (engine::Object* gfx = w.findByName("GFX"))
+                if (auto* agent = gfx->get<engine::PathAgent>()) {
+                    const float wanted = agent->wantedVelocity().x;
+                    const float scaleX = gfx->localScale().x;
+                    if (wanted >= 0.01f) {
+                        ++look.eastFrames;
+                        look.facingEast += scaleX > 0;
+                    } else if (wanted < -0.01f) {
+                        ++look.westFrames;
+                        look.facingWest += scaleX < 0;
+                    }
+                }
             if (w.activeScene().name != "CompleteLevel") return;
             // The completion screen's exit, as the hero's touch takes it.
             if (++inCompletion == kCompletionFrames)
@@ -54,6 +75,14 @@ TEST(RouteMap08, TheCompletionScreenAfterMap08LeadsToMap09) {
     EXPECT_EQ(r.scenes[0], "Map08");
     EXPECT_EQ(r.scenes[1], "CompleteLevel");
     EXPECT_EQ(r.scenes[2], "Map09");
+}
+
+TEST(RouteMap08, TheFlyerFacesTheWayItsPathLeads) {
+    route();
+    ASSERT_GT(look.eastFrames, 0) << "the flyer heads east for the door";
+    // It turns once a frame toward the way it wants to go: a frame or two behind at each change.
+    EXPECT_GE(look.facingEast, look.eastFrames - 2);
+    EXPECT_GE(look.facingWest, look.westFrames - 2);
 }
 
 } // namespace
