@@ -27,7 +27,8 @@ fs::path writeChainScript() {
     for (const std::string& map : kMaps) {
         std::string route = "route_map0" + map.substr(4) + ".input";
         fs::copy_file(demo / route, folder / route);
-        chain << "scene " << map << "\ninclude " << route << "\nscene CompleteLevel\ninclude route_complete_level.input\n";
+        chain << "scene " << map << "\ninclude " << route
+              << "\nscene CompleteLevel\ninclude route_complete_level.input\n";
     }
     fs::copy_file(demo / "route_complete_level.input", folder / "route_complete_level.input");
     return folder / "chain.input";
@@ -48,8 +49,8 @@ const gamekit::RoutePlay& chain() {
 TEST(RouteChainMap05ToMap09, EachRouteLeadsThroughTheCompletionScreenToTheNextMapUpToMap09) {
     const gamekit::RoutePlay& r = chain();
     ASSERT_TRUE(r.run.started);
-    const std::vector<std::string> expected{"Map05", "CompleteLevel", "Map06", "CompleteLevel", "Map07",
-                                            "CompleteLevel", "Map08", "CompleteLevel", "Map09"};
+    const std::vector<std::string> expected{"Map05",         "CompleteLevel", "Map06",         "CompleteLevel", "Map07",
+                                            "CompleteLevel", "Map08",         "CompleteLevel", "Map09"};
     ASSERT_GE(r.scenes.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(r.scenes.begin(), r.scenes.begin() + expected.size()), expected);
     EXPECT_EQ(r.deaths, 0);
