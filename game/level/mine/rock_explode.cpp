@@ -37,7 +37,9 @@ void RockExplode::Explode() {
     if (soundManager) soundManager->Play("rocksAndColumnsSoft", false);
     const engine::Vec3 at = object().position();
     for (const engine::TemplateRef& pebble : pebbles) {
-        if (engine::Object* p = engine::instantiate(world(), pebble, at, engine::Quat::identity())) p->add<AddForce>();
+        engine::Object* p = engine::instantiate(world(), pebble, at, engine::Quat::identity());
+        // A pebble whose template already carries its push gets no second one.
+        if (p && !p->get<AddForce>()) p->add<AddForce>();
     }
     engine::log::info("The rocks on the line burst");
     world().destroy(&object());
