@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/data/data_module.hpp"
@@ -129,5 +131,40 @@ TEST_F(ShippedData, FullFrictionHoldsTheHeroOnTheSteepestWalkableSlope) {
     const float mixed = std::sqrt(grip->friction() * engine::PhysicsMaterial::defaultFriction);
     EXPECT_GT(mixed, std::tan(limit * 3.14159265f / 180));
 }
+
+// The build list's scenes that have a file, in build order.
+std::vector<std::string> builtScenes() {
+    const fs::path data(PLATFORMER_DATA_DIR);
+    std::ifstream in(data / "project.json");
+    const nlohmann::json project = nlohmann::json::parse(in);
+    std::vector<std::string> out;
+    for (const auto& name : project.at("scenes"))
+        if (fs::exists(data / "scenes" / (name.get<std::string>() + ".json"))) out.push_back(name.get<std::string>());
+    return out;
+}
+
+class ShippedScene : public gamekit::GameTest, public ::testing::WithParamInterface<std::string> {};
+
+// Each scene on its own, as the program starts it with --scene: it loads, its objects start and run a
+// frame, and nothing on the way is an error or a warning.
+TEST_P(ShippedScene, LoadsAndStartsWithoutAnErrorOrAWarning) {
+    const std::string& scene = GetParam();
+    engine::LogCapture log;
+    world().loadNow(scene);
+    EXPECT_EQ(world().activeScene().name, scene);
+    runFrames(2);
+    for (const engine::LogLine& l : log.lines())
+        EXPECT_EQ(l.level, engine::LogLevel::Info) << scene << ": " << l.text;
+}
+
+TEST(ShippedScenes, TheBuildListNamesTheSceneFilesItLoads) {
+    const auto scenes = builtScenes();
+    for (const char* scene : {"Boot", "Logo", "MainMenu", "Tutorial", "ChooseMenu", "Intro", "Map01", "Map09",
+                              "CompleteLevel"})
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), scene), scenes.end()) << scene;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, ShippedScene, ::testing::ValuesIn(builtScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
 } // namespace
