@@ -32,21 +32,64 @@ using json = nlohmann::json;
 // TEMPORARY: remove the names (and then the list) once those placements are merged.
 const std::set<std::string> kExpectedMissing = {
     // switches, doors and traps
-    "ArrowThrower", "DoorsCrontroller", "LeversNTrapsController", "Saw_H", "Saw_L", "ShutThatDoor", "SoilTrap",
-    "Trap", "Undetector", "leverRegretMap02", "Hatch", "HatchSound",
+    "ArrowThrower",
+    "DoorsCrontroller",
+    "LeversNTrapsController",
+    "Saw_H",
+    "Saw_L",
+    "ShutThatDoor",
+    "SoilTrap",
+    "Trap",
+    "Undetector",
+    "leverRegretMap02",
+    "Hatch",
+    "HatchSound",
     // crates and pickups
-    "AvoidStuckObjects", "DeleteCrates", "EraseRemains", "ArmourCollected", "CoinArrow", "HiddenMap", "MoneyBag",
-    "ObjectRespawner", "WeaponDepending", "WeaponSpawnerCheckPoint", "liveUp", "pickupeffect",
+    "AvoidStuckObjects",
+    "DeleteCrates",
+    "EraseRemains",
+    "ArmourCollected",
+    "CoinArrow",
+    "HiddenMap",
+    "MoneyBag",
+    "ObjectRespawner",
+    "WeaponDepending",
+    "WeaponSpawnerCheckPoint",
+    "liveUp",
+    "pickupeffect",
     // the hero's weapons
-    "ChangeQuiver", "PreventStatueHere", "ShieldHasNoEffect",
+    "ChangeQuiver",
+    "PreventStatueHere",
+    "ShieldHasNoEffect",
     // platforms and tile maps
-    "PlatformHidden", "OneWayAirGround", "RandomsInTilemaps",
+    "PlatformHidden",
+    "OneWayAirGround",
+    "RandomsInTilemaps",
     // rocks, crushers and kill zones
-    "DeactivateMiniRocks", "DeactivateStones", "IgnoreSmashGround", "MiniRockSpawnerActivator", "SmashingObject",
-    "SoilSpikes", "Stones", "columnExplo", "secondaryMiniRockActivator", "GiantRock2_0", "StopGiantRock", "Mine",
-    "Tentacle", "IgnoreDeathLine", "RopeCutter", "AddForce", "ChangeCameraOnTrolley",
+    "DeactivateMiniRocks",
+    "DeactivateStones",
+    "IgnoreSmashGround",
+    "MiniRockSpawnerActivator",
+    "SmashingObject",
+    "SoilSpikes",
+    "Stones",
+    "columnExplo",
+    "secondaryMiniRockActivator",
+    "GiantRock2_0",
+    "StopGiantRock",
+    "Mine",
+    "Tentacle",
+    "IgnoreDeathLine",
+    "RopeCutter",
+    "AddForce",
+    "ChangeCameraOnTrolley",
     // enemies
-    "boarScream", "AlignEnemyWithGround", "AlignToGround2D", "GoblinActNormal", "EnemyDeathAnim", "EnemyGFX",
+    "boarScream",
+    "AlignEnemyWithGround",
+    "AlignToGround2D",
+    "GoblinActNormal",
+    "EnemyDeathAnim",
+    "EnemyGFX",
     // the generated world's alternative hero placement: its scene's owner places it on the scene manager
     "Spawn",
 };
@@ -129,7 +172,8 @@ private:
                     components_.insert(comp["type"].get<std::string>());
         if (auto h = j.find("hooks"); h != j.end() && h->is_array())
             for (const json& hook : *h) {
-                if (hook.is_string()) hooks_.insert(hook.get<std::string>());
+                if (hook.is_string())
+                    hooks_.insert(hook.get<std::string>());
                 else if (hook.is_object() && hook.contains("type") && hook["type"].is_string())
                     hooks_.insert(hook["type"].get<std::string>());
             }
@@ -197,8 +241,8 @@ TEST_F(ComponentCoverage, EveryRegisteredClassAppearsInTheShippedData) {
     std::string list;
     for (const std::string& name : missing)
         list += "\n  " + name;
-    EXPECT_TRUE(missing.empty()) << missing.size() << " registered classes appear in no shipped scene or template:"
-                                 << list;
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " registered classes appear in no shipped scene or template:" << list;
 }
 
 TEST_F(ComponentCoverage, TheExpectedMissingListNamesOnlyRegisteredClasses) {

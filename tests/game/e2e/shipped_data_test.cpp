@@ -159,8 +159,8 @@ TEST_P(ShippedScene, LoadsAndStartsWithoutAnErrorOrAWarning) {
 
 TEST(ShippedScenes, TheBuildListNamesTheSceneFilesItLoads) {
     const auto scenes = builtScenes();
-    for (const char* scene : {"Boot", "Logo", "MainMenu", "Tutorial", "ChooseMenu", "Intro", "Map01", "Map09",
-                              "CompleteLevel"})
+    for (const char* scene :
+         {"Boot", "Logo", "MainMenu", "Tutorial", "ChooseMenu", "Intro", "Map01", "Map09", "CompleteLevel"})
         EXPECT_NE(std::find(scenes.begin(), scenes.end(), scene), scenes.end()) << scene;
 }
 
