@@ -1,5 +1,4 @@
 // Every component class and state hook the game registers is met in the shipped data: some scene or
-// template creates the component, or some animation controller those files use names the hook. A class
 // only its unit test creates is a class the demo and the end-to-end runs never exercise.
 #include <cxxabi.h>
 
@@ -31,56 +30,11 @@ using json = nlohmann::json;
 // land in a scene or template.
 // TEMPORARY: remove the names (and then the list) once those placements are merged.
 const std::set<std::string> kExpectedMissing = {
-    // switches, doors and traps
-    "ArrowThrower",
-    "DoorsCrontroller",
-    "LeversNTrapsController",
-    "Saw_H",
-    "Saw_L",
-    "ShutThatDoor",
-    "SoilTrap",
-    "Trap",
-    "Undetector",
-    "leverRegretMap02",
-    "Hatch",
-    "HatchSound",
-    // crates and pickups
-    "AvoidStuckObjects",
-    "DeleteCrates",
-    "EraseRemains",
-    "ArmourCollected",
-    "CoinArrow",
-    "HiddenMap",
-    "MoneyBag",
-    "ObjectRespawner",
-    "WeaponDepending",
-    "WeaponSpawnerCheckPoint",
-    "liveUp",
-    "pickupeffect",
-    // the hero's weapons
-    "ChangeQuiver",
-    "PreventStatueHere",
-    "ShieldHasNoEffect",
     // platforms and tile maps
     "PlatformHidden",
     "OneWayAirGround",
     "RandomsInTilemaps",
     // rocks, crushers and kill zones
-    "DeactivateMiniRocks",
-    "DeactivateStones",
-    "IgnoreSmashGround",
-    "MiniRockSpawnerActivator",
-    "SmashingObject",
-    "SoilSpikes",
-    "Stones",
-    "columnExplo",
-    "secondaryMiniRockActivator",
-    "GiantRock2_0",
-    "StopGiantRock",
-    "Mine",
-    "Tentacle",
-    "IgnoreDeathLine",
-    "RopeCutter",
     "AddForce",
     "ChangeCameraOnTrolley",
     // enemies
@@ -118,8 +72,6 @@ std::vector<std::string> registeredNames(const std::string& call) {
     return out;
 }
 
-// What the shipped files create and name, walked the way the scene reader reads them: objects and
-// their children, template placements, and the assets (resource templates, animation controllers) the
 // fields point at.
 class ShippedDataWalk {
 public:
@@ -127,7 +79,6 @@ public:
         for (const fs::path& folder : {dataRoot() / "scenes", dataRoot() / "templates"})
             for (const fs::path& file : jsonFiles(folder))
                 walkFile(file);
-        // The templates kept among the resources, loaded by path or by folder (the background clouds, the
         // world generator's pieces). Other resources count only where a shipped file points at them.
         for (const fs::path& file : jsonFiles(dataRoot() / "resources")) {
             const json j = readJson(file);
@@ -246,7 +197,6 @@ TEST_F(ComponentCoverage, EveryRegisteredClassAppearsInTheShippedData) {
 }
 
 TEST_F(ComponentCoverage, TheExpectedMissingListNamesOnlyRegisteredClasses) {
-    // A misspelt name would hide nothing and let a real gap pass unseen; names whose objects have landed
     // are only reported, so that work landing elsewhere never breaks this test.
     const ShippedDataWalk shipped;
     const auto components = registeredNames("registerComponent");
