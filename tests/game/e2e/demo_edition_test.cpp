@@ -16,11 +16,8 @@ namespace {
 
 using G = game::GlobalVarsInGame;
 
-const gamekit::Segment kDemo{.scene = "Map01",
-                             .input = "demo_edition.input",
-                             .frames = 5200,
-                             .name = "demo-edition",
-                             .demoEdition = true};
+const gamekit::Segment kDemo{
+    .scene = "Map01", .input = "demo_edition.input", .frames = 5200, .name = "demo-edition", .demoEdition = true};
 
 class DemoEdition : public ::testing::Test {
 protected:
@@ -37,7 +34,8 @@ protected:
     static std::vector<std::string> scenes() {
         std::vector<std::string> out;
         for (const app::TraceLine& l : run_.trace)
-            if (l.kind == "scene" && l.text.find(" loaded") != std::string::npos) out.push_back(l.text.substr(0, l.text.find(' ')));
+            if (l.kind == "scene" && l.text.find(" loaded") != std::string::npos)
+                out.push_back(l.text.substr(0, l.text.find(' ')));
         return out;
     }
 
@@ -50,8 +48,8 @@ TEST_F(DemoEdition, ItPlaysItsThreeMapsInOrderAndEndsOnTheEndOfDemoScreen) {
     ASSERT_TRUE(run_.started);
     for (const app::TraceLine& l : run_.problems())
         ADD_FAILURE() << l.kind << ": " << l.text;
-    const std::vector<std::string> expected = {"Map01",         "CompleteLevel", "Map03DEMO", "CompleteLevel",
-                                               "Map02",         "CompleteLevel", "MainMenu"};
+    const std::vector<std::string> expected = {"Map01", "CompleteLevel", "Map03DEMO", "CompleteLevel",
+                                               "Map02", "CompleteLevel", "MainMenu"};
     EXPECT_EQ(scenes(), expected);
     ASSERT_NE(endDemoShown_, 0u) << "the end-of-demo canvas never showed";
     EXPECT_GE(endDemoShown_, *run_.frameStarting("MainMenu loaded"));
