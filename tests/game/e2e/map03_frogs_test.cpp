@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.hpp"
+#include "engine/render/sprite_view.hpp"
 #include "engine/scene/world.hpp"
 #include "game/enemies/standalone/green_frog.hpp"
 #include "game/enemies/standalone/red_frog.hpp"
 #include "game/hero/body/player_one_script.hpp"
+#include "game/level/platforms/platform_hidden.hpp"
 #include "tests/game/kit/segment_kit.hpp"
 
 namespace {
@@ -23,6 +25,7 @@ const gamekit::Segment kSegment{.scene = "Map03", .input = "map03_frogs.input", 
 
 struct Sample {
     engine::Vec3 hero, green, red;
+    float hiddenAlpha = -1; // the hidden platform's sprite
 };
 
 class Map03Frogs : public ::testing::Test {
@@ -34,6 +37,8 @@ protected:
             if (auto hero = w.findFirst<game::PlayerOneScript>()) s.hero = hero->object().position();
             if (auto frog = w.findFirst<game::GreenFrog>()) s.green = frog->object().position();
             if (auto frog = w.findFirst<game::RedFrog>()) s.red = frog->object().position();
+            if (auto hidden = w.findFirst<game::PlatformHidden>())
+                if (auto* sprite = hidden->get<engine::SpriteView>()) s.hiddenAlpha = sprite->color.a;
             samples_.push_back(s);
         });
         gamekit::removeSegmentSaves(kSegment);
@@ -83,6 +88,10 @@ TEST_F(Map03Frogs, TheHiddenStretchOfTheHighWayShowsUnderTheHeroAsASecret) {
     EXPECT_EQ(run_.count("'HiddenPlatform' is found"), 1) << "found once, however long he stands on it";
     EXPECT_GT(found, 830u) << "after the jump up onto the high way";
     EXPECT_LT(found, at("is hurt at")) << "on the way to the island";
+    // Unseen until then; it fades in at 1 a second and stays.
+    EXPECT_EQ(samples_.at(found - 2).hiddenAlpha, 0.0f);
+    EXPECT_NEAR(samples_.at(found + 29).hiddenAlpha, 0.5f, 0.05f);
+    EXPECT_EQ(samples_.back().hiddenAlpha, 1.0f);
 }
 
 TEST_F(Map03Frogs, TheGreenFrogHopsStraightUpEvery2s) {
