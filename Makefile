@@ -166,6 +166,14 @@ demo: deps
 	rm -rf build-release/demo-save-map01-god-mode
 	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01_god_mode.input \
 		--save-dir build-release/demo-save-map01-god-mode --frames 2700
+# Map03's frogs on the far west island, reached by the high way over the exit door.
+	rm -rf build-release/demo-save-map03-frogs
+	./build-release/platformer --data-dir data --scene Map03 --easy --input data/demo/map03_frogs.input \
+		--save-dir build-release/demo-save-map03-frogs --frames 2000
+# The demo edition: Map01, Map03DEMO and Map02, each with its completion screen, then the end-of-demo screen.
+	rm -rf build-release/demo-save-demo-edition
+	./build-release/platformer --data-dir data --scene Map01 --easy --demo-edition \
+		--input data/demo/demo_edition.input --save-dir build-release/demo-save-demo-edition --frames 5200
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

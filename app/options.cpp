@@ -12,10 +12,12 @@ template <class T> bool parseNumber(std::string_view text, T& out) {
 
 const char* usageText() {
     return "usage: platformer [--scene NAME] [--frames N] [--input FILE] [--seed N] [--data-dir DIR]\n"
-           "                  [--save-dir DIR] [--easy] [--slot 1-3] [--quiet]\n"
+           "                  [--save-dir DIR] [--easy] [--slot 1-3] [--demo-edition] [--quiet]\n"
            "Runs the game headless from the shipped data and prints a trace.\n"
            "--easy plays in easy mode from the start; a run started in a map plays as a new game in\n"
-           "save slot --slot (default 1).\n";
+           "save slot --slot (default 1).\n"
+           "--demo-edition plays the demo edition: the maps Map01, Map03DEMO and Map02, then the end-of-demo\n"
+           "screen.\n";
 }
 
 std::optional<ProgramOptions> parseOptions(int argc, char** argv, std::string& error) {
@@ -46,6 +48,8 @@ std::optional<ProgramOptions> parseOptions(int argc, char** argv, std::string& e
             o.quiet = true;
         } else if (arg == "--easy") {
             o.easy = true;
+        } else if (arg == "--demo-edition") {
+            o.demoEdition = true;
         } else if (arg == "--slot") {
             auto v = value(arg);
             if (!v) return std::nullopt;

@@ -11,8 +11,9 @@ struct ProgramOptions {
     std::optional<std::string> saveDir; // preferences and save slots
     std::string dataDir;                // shipped data
     uint64_t seed = 0;
-    int slot = 1;      // the save slot of a run started in a map
-    bool easy = false; // easy mode from the start (autosaves on entering each map)
+    int slot = 1;             // the save slot of a run started in a map
+    bool easy = false;        // easy mode from the start (autosaves on entering each map)
+    bool demoEdition = false; // the demo edition: its own map order and the end-of-demo screen
     bool quiet = false;
     bool help = false;
 };

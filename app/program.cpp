@@ -84,6 +84,7 @@ int runProgram(int argc, char** argv) {
     settings.scene = options->scene;
     if (options->input) settings.input = std::filesystem::path(*options->input);
     settings.easy = options->easy;
+    settings.demoEdition = options->demoEdition;
     settings.slot = options->slot;
     settings.seed = options->seed;
     (void)engine::takeWriteFailures(); // only this run's count

@@ -161,6 +161,8 @@ private:
     // intro would: full lives, in a chosen slot.
     void primeRun(const std::string& first) {
         if (settings_.easy) G::easyMode = true;
+        // The edition is fixed for the whole run, before the first scene reads the map order.
+        if (settings_.demoEdition) G::isDemo = true;
         if (game::EndMap::GetSceneIndexInOrder(first) < 0) return;
         G::lives = G::startingLives;
         if (!G::currentSlot) G::currentSlot = "Slot" + std::to_string(settings_.slot);

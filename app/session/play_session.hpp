@@ -26,6 +26,7 @@ struct SessionSettings {
     std::optional<std::string> scene;             // none: the first scene of the build list
     std::optional<std::filesystem::path> input;   // scripted input
     bool easy = false;                            // easy mode from the start, as the hub's easy door sets it
+    bool demoEdition = false;                     // the demo edition: its map order and end-of-demo screen
     int slot = 1;                                 // the save slot a run started in a map plays in
     uint64_t seed = 0;
 };

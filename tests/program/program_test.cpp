@@ -158,4 +158,22 @@ TEST_F(ProgramTest, PreferencesItCannotReadOrParseSurviveTheRun) {
     EXPECT_EQ(readFile(dir / "save" / "prefs.json.corrupt-1"), "{\"volume\": ");
 }
 
+// The edition decides the map order: "Map03DEMO" is a map of the demo edition only, so only with
+// --demo-edition does a run started there in easy mode autosave on entering it.
+TEST_F(ProgramTest, TheDemoEditionOptionSwitchesToTheDemosMapOrder) {
+    for (bool demo : {false, true}) {
+        SCOPED_TRACE(demo);
+        const fs::path save = dir / (demo ? "demo" : "full");
+        std::vector<std::string> args = {"--scene",     "Map03DEMO", "--easy", "--save-dir",
+                                         save.string(), "--frames",  "10",     "--quiet"};
+        if (demo) args.push_back("--demo-edition");
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(fs::is_regular_file(save / "Slot1.save"), demo);
+    }
+    const Outcome valued = run({"--demo-edition", "yes", "--frames", "1", "--quiet"});
+    EXPECT_EQ(valued.status, 2) << "the option takes no value";
+    EXPECT_NE(valued.err.find("unknown option 'yes'"), std::string::npos) << valued.err;
+}
+
 } // namespace

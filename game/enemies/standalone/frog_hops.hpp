@@ -1,5 +1,6 @@
 #pragma once
 // What the two frogs do alike: find the hero inside their circle, hop, and leap away when hurt.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ namespace game::frog {
 // Sideways and upward strength of the leap away from the hero after a hit.
 constexpr float hurtLeapSide = -20;
 constexpr float hurtLeapUp = 20;
+
+// Where a frog sits, for the log: "(x, y)" to a tenth.
+inline std::string place(const engine::Object& frog) {
+    const engine::Vec3 p = frog.position();
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);
+    return text;
+}
 
 // The first collider in the circle whose object is the hero's body, or none. The last look is kept in
 // `hitColliders` for the frame only.

@@ -68,6 +68,7 @@ void GreenFrog::Jump() {
     newVelocity = {0, 0};
     newForce = {0, jumpForce};
     frog::hop(body_.get(), newForce);
+    engine::log::info("'" + object().name() + "' hops straight up from " + frog::place(object()));
 }
 
 void GreenFrog::HurtJump() {

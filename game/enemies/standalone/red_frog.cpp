@@ -113,6 +113,8 @@ void RedFrog::Jump() {
     newVelocity = {0, 0};
     newForce = {hopSide * heading, force};
     frog::hop(body_.get(), newForce);
+    engine::log::info("'" + self.name() + "' " + (isChaseingPlayer ? "hunts the hero: a half-height hop " : "hops ") +
+                      (heading < 0 ? "west" : "east") + " from " + frog::place(self));
     isChangeing = false;
     isTouchingWall = false;
     isJumping = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/collision.hpp"
@@ -30,6 +31,7 @@ void PlatformHidden::collisionBegin(const engine::Collision& col) {
     if (discovered) return;
     discovered = true;
     ++G::discoveredSecretsLvl;
+    engine::log::info("'" + object().name() + "' is found under the hero's feet: a secret of the map");
     if (soundManager) soundManager->Play("secret1", false);
 }
 

@@ -59,6 +59,7 @@ SegmentRun playSegment(const Segment& segment, const EachFrame& eachFrame) {
     s.scene = segment.scene;
     if (!segment.input.empty()) s.input = std::filesystem::path(PLATFORMER_DATA_DIR) / "demo" / segment.input;
     s.easy = segment.easy;
+    s.demoEdition = segment.demoEdition;
     if (segment.seed) s.seed = *segment.seed;
     app::PlaySession session(s, [&run](const app::TraceLine& line) { run.trace.push_back(line); });
     std::string error;

@@ -21,7 +21,8 @@ struct Segment {
     bool easy = true;    // --easy
     std::string name{};  // names the save folder, which is fresh for each play
     std::optional<uint64_t> seed = std::nullopt;
-    bool freshSaves = true; // false: play on what the last play of the segment left in its save folder
+    bool freshSaves = true;   // false: play on what the last play of the segment left in its save folder
+    bool demoEdition = false; // --demo-edition
 };
 
 // What a play left behind.

@@ -123,9 +123,13 @@ TEST_F(GeneratorScene, TheSameSeedGivesTheSameWorld) {
 TEST_F(GeneratorScene, TheMergeCopiesEveryTileAndKeepsThePiecesObjects) {
     std::vector<engine::Vec3> positions;
     generate(kFlat, 3, &positions);
-    // Each flat piece holds two rows of 35 tiles; all of them are now in the ground target.
+    // Each flat piece holds two rows of 35 tiles, Flat03 also its shelf of 7; all of them are now in the
+    // ground target.
+    int tiles = 0;
+    for (const auto& piece : generator->placedPieces())
+        tiles += 70 + (piece->name() == "Flat03(Clone)" ? 7 : 0);
     engine::TileLayer& ground = layerNamed("DefGround");
-    EXPECT_EQ(ground.tileCount(), 8 * 70);
+    EXPECT_EQ(ground.tileCount(), tiles);
     EXPECT_EQ(ground.tileAt({0, 0, 0}), "GroundMiddle");
     EXPECT_EQ(ground.tileAt({279, -1, 0}), "GroundFill");
     EXPECT_EQ(layerNamed("DefSlopes").tileCount(), 0);

@@ -121,7 +121,7 @@ TEST_F(GeneratorScene, TheSceneSetsTheControllers) {
     EXPECT_EQ(generator->generateOnStart, 0); // held back by the kit; the scene file says 1
     auto floating = world().findFirst<game::FloatingThings>();
     ASSERT_TRUE(floating);
-    EXPECT_EQ(floating->oneWayPlat.path(), "Prefabs/Platforms/FallingPlatform");
+    EXPECT_EQ(floating->oneWayPlat.path(), "Prefabs/Platforms/OneWayAirGround");
 }
 
 struct PlatformCase {
@@ -142,7 +142,7 @@ TEST_P(FloatingPlatform, StartsRightOfColumnFiveAtARandomHeight) {
     floating->AirGround({GetParam().startX, 0, 0}, GetParam().length, GetParam().startHeight);
     EXPECT_EQ(floating->StartVector.x, GetParam().at.x);
     EXPECT_FLOAT_EQ(floating->StartVector.y, GetParam().at.y);
-    engine::Object* made = world().findByName("FallingPlatform(Clone)");
+    engine::Object* made = world().findByName("OneWayAirGround(Clone)");
     ASSERT_TRUE(made);
     EXPECT_EQ(made->position().xy(), GetParam().at);
 }
