@@ -174,6 +174,14 @@ demo: deps
 	rm -rf build-release/demo-save-demo-edition
 	./build-release/platformer --data-dir data --scene Map01 --easy --demo-edition \
 		--input data/demo/demo_edition.input --save-dir build-release/demo-save-demo-edition --frames 5200
+# Map02's archer past the exit door: the way over the door, the shield stops an arrow, two arrows kill it.
+	rm -rf build-release/demo-save-map02-archer
+	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_archer.input \
+		--save-dir build-release/demo-save-map02-archer --frames 1700
+# Map02's slime west of the start: past the hermit's conversation, it hunts and touches the hero; two stomps.
+	rm -rf build-release/demo-save-map02-slime
+	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_slime.input \
+		--save-dir build-release/demo-save-map02-slime --frames 900
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -22,16 +22,21 @@
 #include "engine/physics/buoyancy.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/ui/text_view.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/components.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
+#include "game/enemies/projectiles/arrow.hpp"
 #include "game/enemies/projectiles/shuriken.hpp"
+#include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
 #include "game/enemies/standalone/fighter_ai.hpp"
+#include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
+#include "game/enemies/trees/goblins_archer.hpp"
 #include "game/enemies/trees/goblins_melee.hpp"
 #include "game/enemies/trees/skeleton_mage_ai.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
@@ -40,6 +45,7 @@
 #include "game/flow/state/game_manager.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
+#include "game/hero/body/shield_collider_activator.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "game/hero/projectiles/hammer_script.hpp"
 #include "game/hero/projectiles/player_plunger.hpp"
@@ -184,6 +190,8 @@ private:
         observeHero();
         observeState();
         observeEnemies();
+        observeArchersAndShield();
+        observeSlimes();
         observeWeapons();
         observeClimbing();
         observeCrates();
@@ -241,6 +249,7 @@ private:
         thrown_.clear();
         for (game::Shuriken* s : w.findAll<game::Shuriken>(true))
             thrown_.push_back({s, s->object().activeInTree()});
+        watchArchersAndSlimes();
         doors_.clear();
         for (game::OpenedOrClosedDoor* d : w.findAll<game::OpenedOrClosedDoor>(true))
             doors_.push_back({d, std::nullopt});
@@ -360,6 +369,8 @@ private:
 
         if (G::hasSword && !sword_) emit("find", "takes the sword");
         sword_ = G::hasSword;
+        if (G::hasShield && !shield_) emit("find", "takes the shield");
+        shield_ = G::hasShield;
         if (G::keysFoundLvl != keys_) {
             if (G::keysFoundLvl > keys_)
                 emit("find", "finds a key (" + std::to_string(G::keysFoundLvl) + " of " +
@@ -953,6 +964,117 @@ private:
         if (striking && !e.striking) emit("enemy", "'" + e.name + "' strikes");
         e.striking = striking;
     }
+    // Archers: the first sight of the hero and each arrow they shoot; each arrow's hit; the hero's shield
+    // raised and lowered, and each blow it blocks (the flash of the shield), naming the arrow it stopped.
+    struct Archer {
+        engine::Ref<game::GoblinsArcher> archer;
+        std::string name;
+        bool seen = false;
+    };
+    struct ShotArrow {
+        engine::Ref<game::Arrow> arrow;
+        std::string archer;
+        bool hit = false;
+        uint64_t hitFrame = 0;
+    };
+    struct WatchedSlime {
+        engine::Ref<game::Slime> slime;
+        std::string name;
+        bool hunting = false;
+        bool blind = false;
+        float blindLeft = 0;
+        bool facingRight = true;
+    };
+
+    void watchArchersAndSlimes() {
+        engine::World& w = world();
+        archers_.clear();
+        for (game::GoblinsArcher* a : w.findAll<game::GoblinsArcher>(true))
+            archers_.push_back({a, a->object().name(), false});
+        shot_.clear();
+        for (game::Arrow* a : w.findAll<game::Arrow>(true))
+            shot_.push_back({a, std::string(), a->hasHit, 0});
+        shieldUp_ = false;
+        shieldFlash_ = false;
+        slimes_.clear();
+        for (game::Slime* s : w.findAll<game::Slime>(true))
+            slimes_.push_back({s, s->object().name(), s->moveSpeed == s->runSpeed, !s->canChase, s->canChaseAgainTimer,
+                               s->isFacingRight});
+    }
+
+    void observeArchersAndShield() {
+        engine::World& w = world();
+        for (Archer& a : archers_) {
+            if (!a.archer || a.seen) continue;
+            // The sensors' aim point follows the hero from the first time the archer's sight finds him.
+            auto* sensors = a.archer->get<game::RayCastsCheckers>();
+            if (sensors && a.archer->enabled() && !(sensors->targetPosShoot == engine::Vec3{})) {
+                a.seen = true;
+                emit("enemy", "'" + a.name + "' sees the hero at " + xy(sensors->targetPosShoot));
+            }
+        }
+        for (game::Arrow* a : w.findAll<game::Arrow>()) {
+            const bool known =
+                std::any_of(shot_.begin(), shot_.end(), [a](const ShotArrow& s) { return s.arrow.get() == a; });
+            if (known) continue;
+            const engine::Object* from = a->goblinsArcher.get();
+            const std::string archer = from ? from->name() : std::string();
+            if (!archer.empty()) emit("enemy", "'" + archer + "' shoots an arrow from " + xy(a->object().position()));
+            shot_.push_back({a, archer, false, 0});
+        }
+        for (ShotArrow& s : shot_) {
+            if (!s.arrow || s.hit || !s.arrow->hasHit) continue;
+            s.hit = true;
+            s.hitFrame = frame_;
+            if (!s.archer.empty())
+                emit("enemy", "an arrow of '" + s.archer + "' hits at " + xy(s.arrow->object().position()));
+        }
+        game::PlayersController* pc = game::PlayersController::inst.get();
+        const bool up = pc && pc->shieldEnabled;
+        if (up != shieldUp_) emit("hero", up ? "raises the shield" : "lowers the shield");
+        shieldUp_ = up;
+        auto* shield = body_ ? body_->object().findInChildren<game::ShieldColliderActivator>(true) : nullptr;
+        const bool flash = shield && shield->material && shield->material->getFloat("_IsHit") > 0;
+        if (flash && !shieldFlash_) {
+            // The arrow that struck in this frame or the one before is what the shield stopped.
+            const auto stopped = std::find_if(shot_.begin(), shot_.end(), [this](const ShotArrow& s) {
+                return s.hit && !s.archer.empty() && s.hitFrame + 1 >= frame_;
+            });
+            emit("hero", stopped == shot_.end() ? "the shield blocks a blow"
+                                                : "the shield blocks an arrow of '" + stopped->archer + "'");
+        }
+        shieldFlash_ = flash;
+    }
+
+    // Slimes: hunting the hero while they see him and crawling on when they lose him, turning away blind
+    // after touching him, and the turns at edges and walls while the hero is near enough to see them.
+    void observeSlimes() {
+        constexpr float kInView = 9; // about half the view's width
+        for (WatchedSlime& s : slimes_) {
+            if (!s.slime || s.slime->dead) continue;
+            game::Slime& slime = *s.slime;
+            const engine::Vec3 at = slime.object().position();
+            const bool blind = !slime.canChase;
+            // Every touch starts the blind time afresh.
+            const bool touched = blind && (!s.blind || slime.canChaseAgainTimer > s.blindLeft);
+            if (touched)
+                emit("enemy", "'" + s.name +
+                                  (s.blind ? "' touches the hero again and turns away"
+                                           : "' touches the hero and turns away, blind to him"));
+            if (!blind && s.blind) emit("enemy", "'" + s.name + "' can see the hero again");
+            const bool hunting = slime.moveSpeed == slime.runSpeed && slime.moveSpeed != slime.walkSpeed;
+            if (hunting && !s.hunting) emit("enemy", "'" + s.name + "' sees the hero and hunts him from " + xy(at));
+            if (!hunting && s.hunting) emit("enemy", "'" + s.name + "' loses the hero and crawls on");
+            const bool near = body_ && std::fabs(body_->object().position().x - at.x) <= kInView;
+            if (slime.isFacingRight != s.facingRight && !touched && near)
+                emit("enemy", "'" + s.name + "' turns " + (slime.isFacingRight ? "right" : "left") + " at " + xy(at));
+            s.blind = blind;
+            s.blindLeft = slime.canChaseAgainTimer;
+            s.hunting = hunting;
+            s.facingRight = slime.isFacingRight;
+        }
+    }
+
     struct Thrown {
         engine::Ref<game::Shuriken> shuriken;
         bool flying = false;
@@ -970,6 +1092,11 @@ private:
     bool hadManager_ = false;
     bool deathScreen_ = false;
     engine::Ref<game::PlayerOneScript> body_;
+    std::vector<Archer> archers_;
+    std::vector<ShotArrow> shot_;
+    bool shieldUp_ = false;
+    bool shieldFlash_ = false;
+    std::vector<WatchedSlime> slimes_;
     std::optional<uint64_t> bodyId_;
     std::string place_;
     engine::Ref<engine::Object> ride_;
@@ -982,6 +1109,7 @@ private:
     bool deadOnGod_ = false;
     bool ledge_ = false, ladder_ = false, rope_ = false;
     bool sword_ = false;
+    bool shield_ = false;
     int keys_ = 0;
     int collectables_ = 0;
     engine::Ref<engine::Object> bowl_;

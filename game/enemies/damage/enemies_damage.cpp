@@ -319,7 +319,8 @@ void EnemiesDamage::Die() {
 
     try {
         requiredChild(self, "HurtP").setOwnActive(false);
-        auto* stomps = self.findInChildren<JumperStrumper>();
+        // A skeleton killed while it lies in a heap has its head trigger switched off; it is still its own.
+        auto* stomps = self.findInChildren<JumperStrumper>(true);
         if (!stomps) throw std::runtime_error("no JumperStrumper below");
         multiNum = stomps->realmulti;
         stomps->object().setOwnActive(false);

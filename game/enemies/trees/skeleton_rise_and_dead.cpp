@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/light.hpp"
 #include "engine/scene/world.hpp"
+#include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/standalone/dummy_sekeleton_ai.hpp"
 #include "game/enemies/trees/goblins_archer.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
@@ -58,6 +59,7 @@ void SkeletonRiseAndDead::begin() {
     skeletonMelee = get<SkeletonMelee>();
     dummySekeletonAI = get<DummySekeletonAI>();
     goblinsArcher = get<GoblinsArcher>();
+    enemiesDamage = get<EnemiesDamage>();
     // Nothing changes yet: the parts keep the state the scene gives them.
     ActivateOrDeactivateBodyParts(false);
     stillRising = true;
@@ -74,6 +76,9 @@ void SkeletonRiseAndDead::setStandByBool(bool value) {
 }
 
 void SkeletonRiseAndDead::frame() {
+    // A killed skeleton stays where it fell: left to its cool-down it would rise again with its hurt parts
+    // and its behaviour back on.
+    if (enemiesDamage && enemiesDamage->dead) return;
     if (playerDetected && !isRisedFirstTime) {
         playOnce(riseSound);
         isRised = stillRising = isRisedFirstTime = true;

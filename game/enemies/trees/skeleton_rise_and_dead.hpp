@@ -46,7 +46,7 @@ public:
     engine::Ref<SkeletonMelee> skeletonMelee;
     engine::Ref<DummySekeletonAI> dummySekeletonAI;
     engine::Ref<engine::BoxCollider> BombDetectorOnStandBy;
-    engine::Ref<EnemiesDamage> enemiesDamage; // not used
+    engine::Ref<EnemiesDamage> enemiesDamage; // its death ends the cycle
     engine::Ref<engine::Object> head;
     engine::Ref<engine::Object> shieldPusher;
     bool playerDetected = false;

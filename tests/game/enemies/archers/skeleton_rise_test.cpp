@@ -10,7 +10,9 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/body.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
+#include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/enemies/trees/detect_player_on_stand_by.hpp"
+#include "game/enemies/trees/goblins_archer.hpp"
 #include "game/enemies/trees/skeleton_melee.hpp"
 #include "game/enemies/trees/skeleton_rise_and_dead.hpp"
 #include "game/enemies/trees/skeleton_shield.hpp"
@@ -108,6 +110,38 @@ TEST_F(SkeletonRise, HitsTakeHealthOnlyWhileItLiesOrRises) {
         runSeconds(0.3);
         strike(s);
         EXPECT_EQ(s.get<game::EnemiesDamage>()->currentHealth < 3, c.hurt);
+        world().destroy(&s);
+        world().destroy(&h);
+        runFrames(2);
+    }
+}
+
+TEST_F(SkeletonRise, OneKilledWhereItLiesStaysDownWithItsStompCounterRead) {
+    for (const char* kind : {"Enemies/SkeletonRising", "Enemies/SkeletonArcher"}) {
+        SCOPED_TRACE(kind);
+        engine::Object& s = bones(kind, {-2, 0.5f});
+        engine::Object& h = hero(-3);
+        auto hostOn = [&s] {
+            if (auto* melee = s.get<game::SkeletonMelee>()) return melee->enabled();
+            return s.get<game::GoblinsArcher>()->enabled();
+        };
+        ASSERT_GT(secondsUntil([&] { return partsOn(s) && hostOn(); }, 4), 0);
+        h.setPosition({8, 0.4f, 0});
+        s.get<game::EnemiesDamage>()->currentHealth = 1;
+        s.findChild("HeadTrigger")->get<game::JumperStrumper>()->realmulti = 3;
+        strike(s);
+        ASSERT_TRUE(s.hasTag("Ignore")) << "knocked down";
+        runSeconds(1);
+        engine::LogCapture log;
+        strike(s);
+        ASSERT_TRUE(s.get<game::EnemiesDamage>()->dead);
+        EXPECT_FALSE(log.contains(engine::LogLevel::Warning, "no JumperStrumper below"));
+        EXPECT_EQ(s.get<game::EnemiesDamage>()->multiNum, 3) << "the switched-off head trigger is still its own";
+        runSeconds(8);
+        EXPECT_FALSE(log.contains("rises again")) << "a dead skeleton does not get up";
+        EXPECT_FALSE(cycle(s).isRised);
+        EXPECT_FALSE(partsOn(s));
+        EXPECT_FALSE(hostOn());
         world().destroy(&s);
         world().destroy(&h);
         runFrames(2);
