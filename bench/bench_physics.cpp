@@ -7,11 +7,14 @@
 // ScaledMap: a map of N objects (ground blocks, resting crates, triggers) where 5% are actors that query the
 // world every step (a ray down, a circle overlap, a ray ahead); one frame with one step per iteration; the
 // counter per_object should stay flat from 100 to 10,000 objects (target within 1.5x). ScaledMapWalkingActors:
-// the same, the actors moving their own objects before they look.
+// the same, the actors moving their own objects before they look. ScaledMapBesideRaw: the scaled map beside
+// the same bodies and queries in bare Box2D, alternating in one run; where Box2D's own cost per object grows
+// with the map (its memory outgrowing the caches), the engine's cannot stay flat.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/physics/body.hpp"
@@ -142,13 +145,8 @@ public:
     }
 };
 
-void scaledMap(benchmark::State& state, bool walking) {
-    const int objects = static_cast<int>(state.range(0));
-    engine::AppSettings s;
-    s.frameDt = 0.02;
-    engine::Application app(s);
-    engine::World& w = app.world();
-    // Per 20 objects: 8 ground blocks, 8 crates on them, 3 triggers, 1 actor; the map widens with N.
+// Per 20 objects: 8 ground blocks, 8 crates on them, 3 triggers, 1 actor; the map widens with N.
+void buildScaledMap(engine::World& w, int objects, bool walking) {
     for (int i = 0; i < objects; ++i) {
         int slot = i % 20;
         float x = static_cast<float>(i / 20) * 8.0f + static_cast<float>(slot % 8);
@@ -174,6 +172,15 @@ void scaledMap(benchmark::State& state, bool walking) {
             o.add<QueryingActor>().walks = walking;
         }
     }
+}
+
+void scaledMap(benchmark::State& state, bool walking) {
+    const int objects = static_cast<int>(state.range(0));
+    engine::AppSettings s;
+    s.frameDt = 0.02;
+    engine::Application app(s);
+    engine::World& w = app.world();
+    buildScaledMap(w, objects, walking);
     app.frames(50); // settle
     for (auto _ : state)
         app.frame();
@@ -181,6 +188,124 @@ void scaledMap(benchmark::State& state, bool walking) {
     state.counters["per_object"] =
         benchmark::Counter(static_cast<double>(objects) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The scaled map's bodies and queries in a bare Box2D world: how far Box2D's own cost per object grows.
+struct RawScaledMap {
+    b2World world{b2Vec2(0, -9.81f)};
+    std::vector<b2Body*> actors;
+    int hits = 0;
+    explicit RawScaledMap(int objects) {
+        world.SetAllowSleeping(false);
+        for (int i = 0; i < objects; ++i) {
+            int slot = i % 20;
+            float x = static_cast<float>(i / 20) * 8.0f + static_cast<float>(slot % 8);
+            b2BodyDef bd;
+            b2PolygonShape box;
+            b2FixtureDef fd;
+            fd.density = 1;
+            if (slot < 8) {
+                bd.position.Set(x, 0);
+                box.SetAsBox(0.5f, 0.5f);
+                fd.shape = &box;
+            } else if (slot < 16) {
+                bd.type = b2_dynamicBody;
+                bd.position.Set(x, 1.0f);
+                box.SetAsBox(0.45f, 0.45f);
+                fd.shape = &box;
+            } else if (slot < 19) {
+                bd.position.Set(x, 3.0f);
+                box.SetAsBox(0.25f, 0.25f);
+                fd.shape = &box;
+                fd.isSensor = true;
+            } else {
+                bd.type = b2_kinematicBody;
+                bd.position.Set(x + 0.5f, 2.2f);
+                bd.linearVelocity.Set(0.2f, 0);
+            }
+            b2Body* b = world.CreateBody(&bd);
+            if (slot < 19) {
+                b->CreateFixture(&fd);
+            } else {
+                b2CircleShape c;
+                c.m_radius = 0.3f;
+                fd.shape = &c;
+                b->CreateFixture(&fd);
+                actors.push_back(b);
+            }
+        }
+    }
+    struct Ray : b2RayCastCallback {
+        b2Body* self = nullptr;
+        bool hit = false;
+        float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+            if (f->GetBody() == self) return -1;
+            hit = true;
+            return fraction;
+        }
+    };
+    struct Overlap : b2QueryCallback {
+        b2Body* self = nullptr;
+        b2CircleShape circle;
+        b2Transform xf;
+        bool hit = false;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody() == self) return true;
+            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) hit = true;
+            return !hit;
+        }
+    };
+    void step() {
+        for (b2Body* a : actors) {
+            b2Vec2 at = a->GetPosition();
+            Ray down;
+            down.self = a;
+            world.RayCast(&down, at, at + b2Vec2(0, -2.0f));
+            Overlap around;
+            around.self = a;
+            around.circle.m_radius = 0.6f;
+            around.xf.Set(at, 0);
+            b2AABB box;
+            box.lowerBound = at - b2Vec2(0.6f, 0.6f);
+            box.upperBound = at + b2Vec2(0.6f, 0.6f);
+            world.QueryAABB(&around, box);
+            Ray ahead;
+            ahead.self = a;
+            world.RayCast(&ahead, at, at + b2Vec2(1.5f, 0));
+            hits += down.hit + around.hit + ahead.hit;
+        }
+        world.Step(0.02f, 8, 3);
+    }
+};
+
+// The scaled map and its bare Box2D counterpart stepped alternately in one run: the engine's cost per
+// object beside Box2D's own, and their ratio.
+void ScaledMapBesideRaw(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    engine::AppSettings s;
+    s.frameDt = 0.02;
+    engine::Application app(s);
+    engine::World& w = app.world();
+    buildScaledMap(w, objects, false);
+    RawScaledMap raw(objects);
+    for (int i = 0; i < 50; ++i) { // settle
+        app.frame();
+        raw.step();
+    }
+    double rawSeconds = 0, engineSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        raw.step();
+        auto t1 = Clock::now();
+        app.frame();
+        auto t2 = Clock::now();
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        engineSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    double n = static_cast<double>(state.iterations()) * objects;
+    state.counters["raw_us_per_object"] = rawSeconds / n * 1e6;
+    state.counters["engine_us_per_object"] = engineSeconds / n * 1e6;
+    state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
 }
 
 void ScaledMap(benchmark::State& state) {
@@ -197,4 +322,5 @@ void ScaledMapWalkingActors(benchmark::State& state) {
 BENCHMARK(PhysicsOverhead)->Args({500, 0})->Args({1000, 300})->Args({2000, 300})->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScaledMap)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScaledMapWalkingActors)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScaledMapBesideRaw)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -450,7 +450,9 @@ private:
     // Each enemy's health as hits land, its death, and the running score.
     void observeEnemies() {
         // Enemies made during the play (a dead rider's goblin and boar, a shooter's close-combat form).
-        for (game::EnemiesDamage* d : app_->world().findAll<game::EnemiesDamage>(true)) {
+        enemyScratch_.clear();
+        app_->world().collectAll<game::EnemiesDamage>(enemyScratch_, true);
+        for (game::EnemiesDamage* d : enemyScratch_) {
             const bool known =
                 std::any_of(enemies_.begin(), enemies_.end(), [d](const Enemy& e) { return e.damage.get() == d; });
             if (known) continue;
@@ -1117,6 +1119,7 @@ private:
     Totals totals_;
     std::vector<Exit> exits_;
     std::vector<Enemy> enemies_;
+    std::vector<game::EnemiesDamage*> enemyScratch_; // reused by each frame's look for new enemies
     std::vector<Thrown> thrown_;
     std::vector<Broken> crates_;
     std::vector<Opened> chests_;

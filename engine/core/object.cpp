@@ -231,8 +231,18 @@ std::unique_ptr<Object> Object::detachedStandIn(std::unique_ptr<Component> c, ui
         c->object_ = o.get();
         c->orderKey_ = orderKey;
         o->components_.push_back(std::move(c));
+        o->stayHooks_ = -1;
     }
     return o;
+}
+
+int8_t Object::countStayHooks() const {
+    int8_t hooks = 0;
+    for (const auto& c : components_) {
+        if (c->typeInfo().triggerStayHook) hooks |= 1;
+        if (c->typeInfo().collisionStayHook) hooks |= 2;
+    }
+    return hooks;
 }
 
 Component& Object::attachComponent(std::unique_ptr<Component> c) {
@@ -240,6 +250,7 @@ Component& Object::attachComponent(std::unique_ptr<Component> c) {
     ref.object_ = this;
     ref.orderKey_ = (serial_ << 20) | (nextOrdinal_++ & 0xFFFFFu);
     components_.push_back(std::move(c));
+    stayHooks_ = -1;
     world_->componentAttached(ref);
     return ref;
 }

@@ -101,6 +101,11 @@ public:
     }
     Component& addComponent(std::unique_ptr<Component> c) { return attachComponent(std::move(c)); }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether any of the components has a trigger (or collision) stay hook; kept while the list is unchanged.
+    bool hearsStays(bool trigger) const {
+        if (stayHooks_ < 0) stayHooks_ = countStayHooks();
+        return (stayHooks_ & (trigger ? 1 : 2)) != 0;
+    }
     // A detached copy of this object's id, name, tag and layer, inactive and in no registry, holding the
     // given component (with the given order key) without running any hook: what events delivered after
     // this object was freed show of it.
@@ -141,6 +146,7 @@ private:
     Component& attachComponent(std::unique_ptr<Component> c);
     void worldPose(Vec3& pos, Quat& rot, Vec3& scale) const;
     void touchTransform();
+    int8_t countStayHooks() const;
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInTree_ && !staged_) return;
         for (const auto& c : components_)
@@ -163,6 +169,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable int8_t stayHooks_ = -1; // bit 0 trigger, bit 1 collision; -1 until looked at after a change
     uint32_t nextOrdinal_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};

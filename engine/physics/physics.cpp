@@ -81,6 +81,10 @@ std::vector<Hit> Physics::rayAll(Vec2 origin, Vec2 direction, float distance, Qu
     world_->rayAll(origin, direction, distance, filter, out);
     return out;
 }
+void Physics::rayAll(Vec2 origin, Vec2 direction, float distance, QueryFilter filter, std::vector<Hit>& out) {
+    out.clear();
+    world_->rayAll(origin, direction, distance, filter, out);
+}
 std::vector<Hit> Physics::lineAll(Vec2 from, Vec2 to, QueryFilter filter) {
     return rayAll(from, to - from, (to - from).length(), filter);
 }

@@ -55,6 +55,8 @@ public:
     Hit lineFirst(Vec2 from, Vec2 to, QueryFilter filter = {});
     // Sorted by distance, ties in creation order.
     std::vector<Hit> rayAll(Vec2 origin, Vec2 direction, float distance = 1e30f, QueryFilter filter = {});
+    // The same into a list the caller keeps (emptied first), so that a query every step allocates nothing.
+    void rayAll(Vec2 origin, Vec2 direction, float distance, QueryFilter filter, std::vector<Hit>& out);
     std::vector<Hit> lineAll(Vec2 from, Vec2 to, QueryFilter filter = {});
 
     // Overlaps, results in creation order.

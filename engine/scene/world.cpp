@@ -511,6 +511,7 @@ void World::destroyComponentNow(Component& c) {
         if (it->get() == &c) {
             auto keep = std::move(*it); // destroy after it left the list
             o.components_.erase(it);
+            o.stayHooks_ = -1;
             break;
         }
 }

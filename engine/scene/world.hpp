@@ -89,6 +89,11 @@ public:
             if (findable(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
+    // The same appended to a list the caller keeps.
+    template <class T> void collectAll(std::vector<T*>& out, bool includeInactive = false) {
+        for (Component* c : registry(typeid(T), &castTo<T>))
+            if (findable(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
+    }
     // Every component of the type in loaded scenes and kept objects, inactive ones included.
     template <class T> int countAll() {
         int n = 0;

@@ -11,10 +11,6 @@
 
 namespace engine::detail {
 namespace {
-bool byKey(const PairState& a, const PairState& b) {
-    return a.key < b.key;
-}
-
 // What is left of a freed collider for the ends still to be delivered: no pieces, never simulated.
 class DepartedCollider final : public Collider {
 public:
@@ -75,12 +71,20 @@ void ContactBook::colliderLeaving(const Collider& c) {
 }
 
 void ContactBook::update(std::vector<PairState>& current) {
-    // Sort small keys, not the pair records.
-    order_.clear();
-    for (size_t k = 0; k < current.size(); ++k)
-        order_.push_back({current[k].key, static_cast<uint32_t>(k)});
-    std::sort(order_.begin(), order_.end(),
-              [](const Order& x, const Order& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); });
+    // Sort small keys, not the pair records. The touching pairs mostly come in the same order as in the step
+    // before: the last order is kept when it still sorts them (the sorted order is unique).
+    auto before = [](const Order& x, const Order& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); };
+    bool sorted = order_.size() == current.size();
+    for (size_t j = 0; sorted && j < order_.size(); ++j) {
+        order_[j].key = current[order_[j].index].key;
+        sorted = j == 0 || before(order_[j - 1], order_[j]);
+    }
+    if (!sorted) {
+        order_.clear();
+        for (size_t k = 0; k < current.size(); ++k)
+            order_.push_back({current[k].key, static_cast<uint32_t>(k)});
+        std::sort(order_.begin(), order_.end(), before);
+    }
     next_.clear();
     ends_.clear();
     begins_.clear();
@@ -148,9 +152,14 @@ void ContactBook::drainQueue() {
 }
 
 void ContactBook::deliverEnds(std::vector<PairState>& batch) {
-    std::stable_sort(batch.begin(), batch.end(), byKey);
-    for (const PairState& p : batch)
-        deliver(p, Kind::End);
+    // By key, equal keys in the order they ended; the keys are sorted in a reused buffer.
+    endOrder_.clear();
+    for (size_t k = 0; k < batch.size(); ++k)
+        endOrder_.push_back({batch[k].key, static_cast<uint32_t>(k)});
+    std::sort(endOrder_.begin(), endOrder_.end(),
+              [](const Order& x, const Order& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); });
+    for (const Order& o : endOrder_)
+        deliver(batch[o.index], Kind::End);
     batch.clear();
 }
 
@@ -167,16 +176,12 @@ bool ContactBook::stillValid(const PairState& p) const {
 bool ContactBook::staysHeard(const PairState& p) const {
     // Most touching pairs have no stay hook on either side: the check costs less than a delivery to nobody.
     bool trigger = p.trigger();
-    auto listens = [&](const Object& o) {
-        for (const auto& c : o.components())
-            if (trigger ? c->typeInfo().triggerStayHook : c->typeInfo().collisionStayHook) return true;
-        return false;
-    };
     for (const Collider* side : {p.a, p.b}) {
-        if (listens(side->object())) return true;
+        const Object& own = side->object();
+        if (own.hearsStays(trigger)) return true;
         // A collider out of the simulation is never delivered to (stillValid).
         const Body* host = owner_.hostOf(*side);
-        if (host && &host->object() != &side->object() && listens(host->object())) return true;
+        if (host && &host->object() != &own && host->object().hearsStays(trigger)) return true;
     }
     return false;
 }

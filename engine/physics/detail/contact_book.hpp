@@ -110,6 +110,7 @@ private:
     std::vector<PairState> queued_; // ends waiting for a dispatch
     std::vector<PairState> next_, ends_, batch_;
     std::vector<Order> order_;                      // this step's pairs by key, into the current list
+    std::vector<Order> endOrder_;                   // a batch of ends by key
     std::vector<uint32_t> begins_, stays_;          // into pairs_ after the merge
     std::vector<std::unique_ptr<Object>> departed_; // stand-ins of freed colliders' objects
     bool dispatching_ = false;

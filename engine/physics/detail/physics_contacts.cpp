@@ -141,8 +141,10 @@ void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
             // Box2D's normal points from fixture A to B; ours from b toward a.
             Vec2 normal = fromB2(wm.normal);
             p.normal = aFirst ? -normal : normal;
-            auto it = std::lower_bound(preSolved_.begin(), preSolved_.end(), c,
-                                       [](const PreSolved& s, const b2Contact* k) { return s.contact < k; });
+            auto it = preSolved_.empty()
+                          ? preSolved_.end()
+                          : std::lower_bound(preSolved_.begin(), preSolved_.end(), c,
+                                             [](const PreSolved& s, const b2Contact* k) { return s.contact < k; });
             b2Vec2 rel;
             if (it != preSolved_.end() && it->contact == c) {
                 rel = it->relVel;

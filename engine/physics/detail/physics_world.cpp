@@ -104,7 +104,7 @@ void PhysicsWorld::addBody(Body& body) {
     r.lastAngle = def.angle;
     r.mark = {chainVersions(o), pos, rot};
     body.record_.set(&r);
-    bodies_.push_back(std::move(rec));
+    bodies_.add(std::move(rec));
     bodyOrderDirty_ = true;
     jointsDirty_ = true;
     applyBodySettings(r);
@@ -145,10 +145,11 @@ void PhysicsWorld::destroyBodyRecord(BodyRecord& r) {
     if (r.massListed) eraseValue(massPending_, &r);
     world_->DestroyBody(r.b2);
     r.body->record_.set(nullptr);
-    eraseValue(bodyOrder_, &r);
-    auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& p) { return p.get() == &r; });
-    if (it != bodies_.end()) bodies_.erase(it);
+    // The order is made again before its next use.
+    bodyOrder_.clear();
+    bodyOrderDirty_ = true;
     jointsDirty_ = true;
+    bodies_.remove(r);
 }
 
 void PhysicsWorld::applyBodySettings(BodyRecord& r) {
@@ -232,7 +233,7 @@ void PhysicsWorld::refreshCollider(Collider& c) {
         r->trigger = c.isTrigger_;
         r->oneWay = c.object().get<OneWayPlatform>();
         c.record_.set(r);
-        colliders_.push_back(std::move(rec));
+        colliders_.add(std::move(rec));
         attach(*r, findHost(c, nullptr));
         return;
     }
@@ -397,8 +398,7 @@ void PhysicsWorld::removeCollider(Collider& c, bool silent) {
     if (r->stale) eraseValue(staleColliders_, r);
     if (r->ownStatic) world_->DestroyBody(r->ownStatic);
     c.record_.set(nullptr);
-    auto it = std::find_if(colliders_.begin(), colliders_.end(), [&](const auto& p) { return p.get() == r; });
-    if (it != colliders_.end()) colliders_.erase(it);
+    colliders_.remove(*r);
 }
 
 void PhysicsWorld::colliderDestroyed(Collider& c) {

@@ -176,10 +176,10 @@ private:
     b2Body* ground_ = nullptr; // the world end of joints without a partner
     ContactBook contacts_;
 
-    std::vector<std::unique_ptr<BodyRecord>> bodies_; // creation order of the records
-    std::vector<BodyRecord*> bodyOrder_;              // parents first
+    RecordList<BodyRecord> bodies_;      // creation order of the records
+    std::vector<BodyRecord*> bodyOrder_; // parents first
     bool bodyOrderDirty_ = true;
-    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    RecordList<ColliderRecord> colliders_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     bool jointsDirty_ = false;
     std::vector<OneWayPlatform*> oneWays_;

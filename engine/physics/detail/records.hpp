@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/vec.hpp"
@@ -30,6 +31,7 @@ struct PoseMark {
 struct BodyRecord {
     Body* body = nullptr;
     uint64_t seq = 0;   // creation order among the body records
+    size_t slot = 0;    // place in the world's list
     bool stale = false; // listed for the next sync
     bool massListed = false;
     b2Body* b2 = nullptr;
@@ -53,6 +55,7 @@ struct BodyRecord {
 struct ColliderRecord {
     Collider* collider = nullptr;
     uint64_t seq = 0;            // creation order among the collider records
+    size_t slot = 0;             // place in the world's list
     bool stale = false;          // listed for the next sync
     BodyRecord* host = nullptr;  // the body it belongs to, or none
     b2Body* ownStatic = nullptr; // the implicit static body of a collider without one
@@ -72,6 +75,59 @@ struct ColliderRecord {
     OneWayPlatform* oneWay = nullptr;
 
     b2Body* b2() const;
+};
+
+// Owned records in creation order. Removal is constant time: it leaves a hole that walks skip, and the
+// holes are closed up (keeping the order) once they are as many as the records.
+template <class T> class RecordList {
+public:
+    using Items = std::vector<std::unique_ptr<T>>;
+    class iterator {
+    public:
+        iterator(typename Items::iterator at, typename Items::iterator end) : at_(at), end_(end) { skip(); }
+        std::unique_ptr<T>& operator*() const { return *at_; }
+        iterator& operator++() {
+            ++at_;
+            skip();
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return at_ != o.at_; }
+
+    private:
+        void skip() {
+            while (at_ != end_ && !*at_)
+                ++at_;
+        }
+        typename Items::iterator at_, end_;
+    };
+
+    iterator begin() { return {items_.begin(), items_.end()}; }
+    iterator end() { return {items_.end(), items_.end()}; }
+    size_t size() const { return items_.size() - holes_; }
+
+    T& add(std::unique_ptr<T> r) {
+        r->slot = items_.size();
+        items_.push_back(std::move(r));
+        return *items_.back();
+    }
+    // Frees the record. Not while a walk over the list is under way.
+    void remove(T& r) {
+        if (r.slot >= items_.size() || items_[r.slot].get() != &r) return;
+        items_[r.slot].reset();
+        if (++holes_ < 16 || holes_ * 2 < items_.size()) return;
+        size_t n = 0;
+        for (auto& p : items_)
+            if (p) {
+                p->slot = n;
+                items_[n++] = std::move(p);
+            }
+        items_.resize(n);
+        holes_ = 0;
+    }
+
+private:
+    Items items_;
+    size_t holes_ = 0;
 };
 
 struct JointRecord {

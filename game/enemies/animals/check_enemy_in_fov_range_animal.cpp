@@ -35,8 +35,10 @@ NodeState CheckEnemyInFOVRangeAnimal::Evaluate() {
     const engine::Vec2 self = _transform->position().xy();
     const engine::Vec2 ahead{_transform->localScale().x, 0};
     const auto heroLayer = engine::QueryFilter::of({static_cast<uint32_t>(_playerLayerMask)});
-    const std::vector<engine::Hit> front = physics.rayAll(self, ahead, fovRange, heroLayer);
-    const std::vector<engine::Hit> back = physics.rayAll(self, -ahead, fovRange, heroLayer);
+    const std::vector<engine::Hit>& front = front_;
+    const std::vector<engine::Hit>& back = back_;
+    physics.rayAll(self, ahead, fovRange, heroLayer, front_);
+    physics.rayAll(self, -ahead, fovRange, heroLayer, back_);
     const float wall = wallDistanceAhead(fovRange);
 
     if (root().HasData("target")) return state = NodeState::SUCCESS;

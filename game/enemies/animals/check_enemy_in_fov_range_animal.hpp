@@ -2,8 +2,10 @@
 // The aggressive animal's sight: it switches the hurt object on, and spots the hero along its front and
 // back rays unless ground stands between them. A stored target keeps it succeeding however far he goes.
 #include <memory>
+#include <vector>
 
 #include "engine/audio/clip.hpp"
+#include "engine/physics/hit.hpp"
 #include "game/enemies/animals/animal_leaf.hpp"
 
 namespace game {
@@ -20,6 +22,9 @@ public:
     float fovRange = 0;
     std::shared_ptr<engine::Clip> enemySees;
     engine::Ref<engine::Object> t;
+
+private:
+    std::vector<engine::Hit> front_, back_; // this evaluation's rays, kept for the next
 };
 
 } // namespace game

@@ -39,8 +39,8 @@ NodeState CheckEnemyInFOVMeleeRangeArcher::Evaluate() {
     const engine::Vec2 ahead{_transform->localScale().x, 0};
     const auto heroLayer = engine::QueryFilter::of({static_cast<uint32_t>(_playerLayerMask)});
     engine::Physics& physics = engine::physics();
-    frontPlayerCheckColliders = physics.rayAll(self, ahead, range, heroLayer);
-    backPlayerCheckColliders = physics.rayAll(self, -ahead, range, heroLayer);
+    physics.rayAll(self, ahead, range, heroLayer, frontPlayerCheckColliders);
+    physics.rayAll(self, -ahead, range, heroLayer, backPlayerCheckColliders);
     distanceToWall = wallDistanceTowards(hero->position(), range);
 
     t = target();

@@ -50,8 +50,10 @@ NodeState CheckEnemyInFOVRangeMelee::Evaluate() {
     const engine::Vec2 ahead{_transform->localScale().x, 0};
     const auto heroLayer = engine::QueryFilter::of({static_cast<uint32_t>(_playerLayerMask)});
     const auto ground = engine::QueryFilter::of(engine::Layers::mask({"Ground"}));
-    const std::vector<engine::Hit> front = physics.rayAll(self, ahead, fovRange, heroLayer);
-    const std::vector<engine::Hit> back = physics.rayAll(self, -ahead, fovRange, heroLayer);
+    const std::vector<engine::Hit>& front = front_;
+    const std::vector<engine::Hit>& back = back_;
+    physics.rayAll(self, ahead, fovRange, heroLayer, front_);
+    physics.rayAll(self, -ahead, fovRange, heroLayer, back_);
     const engine::Hit groundAhead = physics.rayFirst(self, ahead, fovRange, ground);
     const engine::Hit groundBehind = physics.rayFirst(self, -ahead, fovRange, ground);
     const float b = groundAhead ? std::abs(groundAhead.point.x - self.x) : kNoGround;

@@ -3,8 +3,10 @@
 // unless ground stands nearer; the first sighting of the enemy's life plays its cry. A hero once noticed
 // stays noticed (under "target" on the root) until another leaf forgets him.
 #include <memory>
+#include <vector>
 
 #include "engine/audio/clip.hpp"
+#include "engine/physics/hit.hpp"
 #include "game/enemies/melee/melee_leaf.hpp"
 
 namespace game {
@@ -27,6 +29,7 @@ public:
 
 private:
     void copyTuning();
+    std::vector<engine::Hit> front_, back_; // this evaluation's rays, kept for the next
 };
 
 } // namespace game
