@@ -38,6 +38,10 @@ sanitize: test
 demo: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-release -j $(JOBS) --target platformer
+# The whole game in one run, from the boot scene with nothing stored to the credits and back to the main menu.
+	rm -rf build-release/demo-chain
+	./build-release/platformer --data-dir data --scene Boot --input data/demo/chain.input \
+		--save-dir build-release/demo-chain --frames 20500
 	rm -rf build-release/demo-save
 	./build-release/platformer --data-dir data --scene Map01 --easy --input data/demo/map01.input \
 		--save-dir build-release/demo-save --frames 2300

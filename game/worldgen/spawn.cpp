@@ -8,6 +8,10 @@
 
 namespace game {
 
+void Spawn::describe(engine::TypeBuilder<Spawn>& t) {
+    t.field("playerOne", &Spawn::playerOne).field("spawns", &Spawn::spawns);
+}
+
 void Spawn::FirstSpawn(engine::TileLayer& currentTileMap) {
     if (playerOne.empty())
         if (auto* gm = object().get<GameManager>()) playerOne = gm->playerOne;

@@ -17,6 +17,8 @@ public:
     engine::TemplateRef playerOne;
     std::vector<engine::Ref<engine::Object>> spawns;
 
+    static void describe(engine::TypeBuilder<Spawn>& t);
+
     void FirstSpawn(engine::TileLayer& currentTileMap);
 };
 

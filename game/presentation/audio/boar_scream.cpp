@@ -6,6 +6,9 @@
 #include "engine/data/asset_field.hpp"
 
 namespace game {
+namespace {
+constexpr uint64_t kScreamStream = 0xb0a25c2e;
+}
 
 void boarScream::describe(engine::TypeBuilder<boarScream>& t) {
     t.field("boarScreamSound", &boarScream::boarScreamSound);
@@ -14,6 +17,7 @@ void boarScream::describe(engine::TypeBuilder<boarScream>& t) {
 void boarScream::begin() {
     audioSource = get<engine::SoundSource>();
     counter = 0;
+    screamDraws = engine::Random(object().id(), kScreamStream);
 }
 
 void boarScream::collisionBegin(const engine::Collision&) {
@@ -23,7 +27,7 @@ void boarScream::collisionBegin(const engine::Collision&) {
             audioSource->play();
         }
         // 2, 3 or 4 collisions until the next scream.
-        counter = engine::Random::global().integer(2, 5);
+        counter = screamDraws.integer(2, 5);
     }
     --counter;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/clip.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/ref.hpp"
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     std::shared_ptr<engine::Clip> boarScreamSound;
     int counter = 0;
     engine::Ref<engine::SoundSource> audioSource;
+    // The screams' own draws (seeded at begin from the object), so that they leave the game's random
+    // sequence, which the boar's behaviour draws from, as it would be without them.
+    engine::Random screamDraws;
 
     static void describe(engine::TypeBuilder<boarScream>& t);
 

@@ -26,28 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-// Placed in the shipped data by work that is under way; each name leaves this list when its objects
-// land in a scene or template.
-// TEMPORARY: remove the names (and then the list) once those placements are merged.
-const std::set<std::string> kExpectedMissing = {
-    // platforms and tile maps
-    "PlatformHidden",
-    "OneWayAirGround",
-    "RandomsInTilemaps",
-    // rocks, crushers and kill zones
-    "AddForce",
-    "ChangeCameraOnTrolley",
-    // enemies
-    "boarScream",
-    "AlignEnemyWithGround",
-    "AlignToGround2D",
-    "GoblinActNormal",
-    "EnemyDeathAnim",
-    "EnemyGFX",
-    // the generated world's alternative hero placement: its scene's owner places it on the scene manager
-    "Spawn",
-};
-
 fs::path dataRoot() {
     return fs::path(PLATFORMER_DATA_DIR);
 }
@@ -186,26 +164,14 @@ TEST_F(ComponentCoverage, EveryRegisteredClassAppearsInTheShippedData) {
     const ShippedDataWalk shipped;
     std::vector<std::string> missing;
     for (const std::string& name : registeredNames("registerComponent"))
-        if (!shipped.components().count(name) && !kExpectedMissing.count(name)) missing.push_back(name);
+        if (!shipped.components().count(name)) missing.push_back(name);
     for (const std::string& name : registeredNames("registerStateHook"))
-        if (!shipped.hooks().count(name) && !kExpectedMissing.count(name)) missing.push_back(name + " (state hook)");
+        if (!shipped.hooks().count(name)) missing.push_back(name + " (state hook)");
     std::string list;
     for (const std::string& name : missing)
         list += "\n  " + name;
     EXPECT_TRUE(missing.empty()) << missing.size()
                                  << " registered classes appear in no shipped scene or template:" << list;
-}
-
-TEST_F(ComponentCoverage, TheExpectedMissingListNamesOnlyRegisteredClasses) {
-    // are only reported, so that work landing elsewhere never breaks this test.
-    const ShippedDataWalk shipped;
-    const auto components = registeredNames("registerComponent");
-    std::string landed;
-    for (const std::string& name : kExpectedMissing) {
-        EXPECT_NE(std::find(components.begin(), components.end(), name), components.end()) << name;
-        if (shipped.components().count(name)) landed += " " + name;
-    }
-    if (!landed.empty()) std::cout << "placed now, to take out of the expected-missing list:" << landed << "\n";
 }
 
 } // namespace

@@ -606,14 +606,14 @@ TEST_F(SoundManagerTest, ABoarScreamsOnTheFirstCollisionAndThenOnTheDrawnOne) {
     };
     for (const Case& c : cases) {
         scream.counter = 0;
-        engine::Random::global().scriptIntegers(std::vector<int>(c.screams.size(), c.drawn));
+        scream.screamDraws.scriptIntegers(std::vector<int>(c.screams.size(), c.drawn));
         for (size_t i = 0; i < c.screams.size(); ++i) {
             int before = audio().startedCount("boarScream");
             static_cast<engine::Component&>(scream).collisionBegin(engine::Collision{});
             EXPECT_EQ(audio().startedCount("boarScream") - before, c.screams[i] ? 1 : 0)
                 << "drawn " << c.drawn << ", collision " << i + 1;
         }
-        engine::Random::global().clearScript();
+        scream.screamDraws.clearScript();
     }
 }
 

@@ -156,8 +156,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatingPlatform,
                                            PlatformCase{10, 3, 4, {100}, {100}, {12, 5.0f}}));
 
 TEST_F(GeneratorScene, ARandomSpawnTakesAMarkerElseTheFirstFreeCell) {
+    // The scene manager carries the placement with the hero's template; unset, it takes the manager's.
     auto& manager = *world().findFirst<game::GameManager>();
-    game::Spawn& spawn = manager.object().add<game::Spawn>();
+    ASSERT_TRUE(manager.object().get<game::Spawn>());
+    game::Spawn& spawn = *manager.object().get<game::Spawn>();
+    EXPECT_FALSE(spawn.playerOne.empty());
+    spawn.playerOne = {};
     engine::TileLayer& piece = world().createObject("Piece").add<engine::TileLayer>();
     piece.place({0, 0, 0}, "A");
     engine::Object& marker = world().createObject("Spawn", &piece.object());
