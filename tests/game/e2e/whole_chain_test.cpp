@@ -15,8 +15,8 @@ namespace {
 
 using G = game::GlobalVarsInGame;
 
-const gamekit::Segment kChain{.scene = "Boot", .input = "chain.input", .frames = 20500, .easy = false,
-                              .name = "whole-chain"};
+const gamekit::Segment kChain{
+    .scene = "Boot", .input = "chain.input", .frames = 20500, .easy = false, .name = "whole-chain"};
 
 class WholeChain : public ::testing::Test {
 protected:
