@@ -29,7 +29,8 @@ struct SkeletonRecord {
     gamekit::SegmentRun run;
     bool doneAtEnd = true;
     float westmost = 1000, eastmost = -1000; // where the skeleton walked while it could
-    std::optional<float> brokenAt;           // its x when it broke
+    std::optional<uint64_t> brokenFrame;     // the first frame it was switched off
+    std::optional<float> settledAt;          // its x a second later, once the blow's push is spent
     float lastX = 0;                         // its x at the end
 };
 
@@ -44,7 +45,8 @@ const SkeletonRecord& record() {
             const float x = o->position().x;
             rec.lastX = x;
             if (!ai->enabled()) {
-                if (!rec.brokenAt) rec.brokenAt = x;
+                if (!rec.brokenFrame) rec.brokenFrame = play.frameCount();
+                if (!rec.settledAt && play.frameCount() >= *rec.brokenFrame + 60) rec.settledAt = x;
                 return;
             }
             if (play.frameCount() < 60) return; // settled on its ground
@@ -126,9 +128,10 @@ TEST(TutorialSkeleton, TwoStrikesBreakItAndBrokenItDoesNothing) {
     EXPECT_EQ(run.count("'DummySkeleton' stomped"), 0);
     EXPECT_EQ(run.frameStarting("'DummySkeleton' killed"), second);
     EXPECT_TRUE(run.frameOf("score 280 -> 380")) << "the tutorial's score and the skeleton's 100";
-    // Broken, it lies where it broke: no walk, no turn, no swing.
-    ASSERT_TRUE(r.brokenAt);
-    EXPECT_FLOAT_EQ(r.lastX, *r.brokenAt);
+    // Broken, it lies where the blow left it: no walk, no turn, no swing.
+    ASSERT_TRUE(r.brokenFrame && r.settledAt);
+    EXPECT_NEAR(static_cast<double>(*r.brokenFrame), static_cast<double>(*second), 1);
+    EXPECT_NEAR(r.lastX, *r.settledAt, 0.05f);
     for (const app::TraceLine& l : run.trace)
         if (l.frame > *second && (l.text.rfind("'DummySkeleton' ", 0) == 0 || l.text.rfind("Cannot attack", 0) == 0))
             ADD_FAILURE() << l.frame << " " << l.text;
