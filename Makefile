@@ -186,6 +186,10 @@ demo: deps
 	rm -rf build-release/demo-save-map02-slime
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_slime.input \
 		--save-dir build-release/demo-save-map02-slime --frames 900
+# The Tutorial's training skeleton: over the end wall into its yard; it turns, swings and cools down; two strikes.
+	rm -rf build-release/demo-save-tutorial-skeleton
+	./build-release/platformer --data-dir data --scene Tutorial --easy --input data/demo/tutorial_skeleton.input \
+		--save-dir build-release/demo-save-tutorial-skeleton --frames 3800
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -33,6 +33,7 @@
 #include "game/enemies/projectiles/shuriken.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
+#include "game/enemies/standalone/dummy_sekeleton_ai.hpp"
 #include "game/enemies/standalone/fighter_ai.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
@@ -192,6 +193,7 @@ private:
         observeEnemies();
         observeArchersAndShield();
         observeSlimes();
+        observeTrainingSkeletons();
         observeWeapons();
         observeClimbing();
         observeCrates();
@@ -250,6 +252,7 @@ private:
         for (game::Shuriken* s : w.findAll<game::Shuriken>(true))
             thrown_.push_back({s, s->object().activeInTree()});
         watchArchersAndSlimes();
+        watchTrainingSkeletons();
         doors_.clear();
         for (game::OpenedOrClosedDoor* d : w.findAll<game::OpenedOrClosedDoor>(true))
             doors_.push_back({d, std::nullopt});
@@ -1077,6 +1080,44 @@ private:
         }
     }
 
+    // Training skeletons: their turns while the hero is near, each attack (the second holds it still until
+    // its swing has begun), and the end of the cooldown.
+    struct WatchedTrainingSkeleton {
+        engine::Ref<game::DummySekeletonAI> ai;
+        std::string name;
+        bool canAttack = true;
+        bool stopMoving = false;
+        bool facingRight = true;
+    };
+
+    void watchTrainingSkeletons() {
+        skeletons_.clear();
+        for (game::DummySekeletonAI* s : world().findAll<game::DummySekeletonAI>(true))
+            skeletons_.push_back({s, s->object().name(), s->canAttack, s->stopMoving, s->isFacingRight});
+    }
+
+    void observeTrainingSkeletons() {
+        constexpr float kInView = 9; // about half the view's width
+        for (WatchedTrainingSkeleton& s : skeletons_) {
+            // Lying down or broken, it does nothing.
+            if (!s.ai || !s.ai->enabled()) continue;
+            const game::DummySekeletonAI& ai = *s.ai;
+            const engine::Vec3 at = ai.object().position();
+            const bool near = body_ && std::fabs(body_->object().position().x - at.x) <= kInView;
+            if (ai.isFacingRight != s.facingRight && near)
+                emit("enemy", "'" + s.name + "' turns " + (ai.isFacingRight ? "right" : "left") + " at " + xy(at));
+            if (!ai.canAttack && s.canAttack)
+                emit("enemy", "'" + s.name + "' faces the hero within reach and swings " +
+                                  (ai.stopMoving ? "its second attack, standing still" : "its first attack") + " at " +
+                                  xy(at));
+            if (!ai.stopMoving && s.stopMoving) emit("enemy", "'" + s.name + "' walks on after its second attack");
+            if (ai.canAttack && !s.canAttack) emit("enemy", "'" + s.name + "' may attack again");
+            s.canAttack = ai.canAttack;
+            s.stopMoving = ai.stopMoving;
+            s.facingRight = ai.isFacingRight;
+        }
+    }
+
     struct Thrown {
         engine::Ref<game::Shuriken> shuriken;
         bool flying = false;
@@ -1099,6 +1140,7 @@ private:
     bool shieldUp_ = false;
     bool shieldFlash_ = false;
     std::vector<WatchedSlime> slimes_;
+    std::vector<WatchedTrainingSkeleton> skeletons_;
     std::optional<uint64_t> bodyId_;
     std::string place_;
     engine::Ref<engine::Object> ride_;

@@ -361,6 +361,8 @@ void EnemiesDamage::switchOffKind() {
         setChildActive(self, "HurtWeapon", false);
     }
     if (animalAI) animalAI->setEnabled(false);
+    // A training skeleton without a stand-by to lay it down would walk on and swing as a corpse.
+    if (_dumbSkeletonAI) _dumbSkeletonAI->setEnabled(false);
     if (_slime) _slime->Dead();
 }
 

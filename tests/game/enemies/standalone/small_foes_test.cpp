@@ -346,4 +346,21 @@ TEST_F(SmallFoes, TheSkeletonAttacksAtMostOncePerCooldownAndHoldsStillForItsSeco
     EXPECT_EQ(attacks, 2) << "one every 2 s";
 }
 
+TEST_F(SmallFoes, ABrokenSkeletonNeitherWalksNorAttacks) {
+    auto* ai = skeleton->get<game::DummySekeletonAI>();
+    skeleton->setPosition({85, 0.5f, 0});
+    runSeconds(0.5);
+    skeleton->get<game::EnemiesDamage>()->TakeDamage(nullptr, 5, false, false);
+    ASSERT_TRUE(skeleton->get<game::EnemiesDamage>()->dead);
+    EXPECT_FALSE(ai->enabled());
+    const float x = skeleton->position().x;
+    engine::Ref<engine::Object> h = hero({x + 1, 0.4f});
+    h->get<engine::Body>()->setConstraints(engine::BodyConstraints::FreezeAll);
+    engine::LogCapture log;
+    runSeconds(3);
+    EXPECT_NEAR(skeleton->position().x, x, 0.05f);
+    EXPECT_TRUE(ai->canAttack) << "no swing at the hero in reach";
+    EXPECT_FALSE(log.contains("Cannot attack, still on cooldown!"));
+}
+
 } // namespace
