@@ -186,6 +186,10 @@ demo: deps
 	rm -rf build-release/demo-save-map02-slime
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_slime.input \
 		--save-dir build-release/demo-save-map02-slime --frames 900
+# Map02's spear goblin past the archer's low wall: spears, its close-combat form and back, the shuriken lever.
+	rm -rf build-release/demo-save-map02-spear
+	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_spear.input \
+		--save-dir build-release/demo-save-map02-spear --frames 2420
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
