@@ -190,6 +190,10 @@ demo: deps
 	rm -rf build-release/demo-save-tutorial-skeleton
 	./build-release/platformer --data-dir data --scene Tutorial --easy --input data/demo/tutorial_skeleton.input \
 		--save-dir build-release/demo-save-tutorial-skeleton --frames 3800
+# Map02's spear goblin past the archer's low wall: spears, its close-combat form and back, the shuriken lever.
+	rm -rf build-release/demo-save-map02-spear
+	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_spear.input \
+		--save-dir build-release/demo-save-map02-spear --frames 2420
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -31,10 +31,13 @@
 #include "game/enemies/damage/jumper_strumper.hpp"
 #include "game/enemies/projectiles/arrow.hpp"
 #include "game/enemies/projectiles/shuriken.hpp"
+#include "game/enemies/projectiles/shuriken_thrower.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
+#include "game/enemies/standalone/archers_melee_ai.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
 #include "game/enemies/standalone/dummy_sekeleton_ai.hpp"
 #include "game/enemies/standalone/fighter_ai.hpp"
+#include "game/enemies/standalone/shooter_ai.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
 #include "game/enemies/trees/goblins_archer.hpp"
@@ -204,6 +207,7 @@ private:
         observeMenus();
         observePlatforms();
         observeNight();
+        observeShooters();
     }
 
     void sceneChanged(bool again) {
@@ -264,6 +268,7 @@ private:
         watchWater();
         watchPlatforms();
         watchNight();
+        watchShooters();
         if (scene_ == "CompleteLevel")
             for (size_t i = 0; i < kCompletionCount; ++i)
                 if (engine::Object* o = w.findByName(kCompletionTexts[i])) texts_[i] = o->get<engine::TextView>();
@@ -1117,6 +1122,74 @@ private:
             s.facingRight = ai.isFacingRight;
         }
     }
+    // Spear throwers: the shooter seeing the hero and each spear it throws, its swap to the close-combat form
+    // when he comes near and back when he is away again, the close-combat form's own throws; the throwers a
+    // lever switches on and off.
+    struct WatchedShooter {
+        engine::Ref<game::ShooterAI> shooter;
+        std::string name;
+        bool inSight = false;
+        bool hasShot = false;
+        bool active = true;
+    };
+    struct WatchedMelee {
+        engine::Ref<game::ArchersMeleeAI> melee;
+        bool hasShot = false;
+    };
+    struct WatchedThrower {
+        engine::Ref<game::ShurikenThrower> thrower;
+        bool on = false;
+    };
+
+    void watchShooters() {
+        engine::World& w = world();
+        shooters_.clear();
+        for (game::ShooterAI* s : w.findAll<game::ShooterAI>(true))
+            shooters_.push_back({s, s->object().name(), s->inSight, s->hasShot, s->object().activeInTree()});
+        meleeForms_.clear();
+        throwers_.clear();
+        for (game::ShurikenThrower* t : w.findAll<game::ShurikenThrower>(true))
+            throwers_.push_back({t, t->alwaysThrow});
+    }
+
+    void observeShooters() {
+        for (WatchedShooter& s : shooters_) {
+            if (!s.shooter) continue;
+            game::ShooterAI& shooter = *s.shooter;
+            const engine::Vec3 at = shooter.object().position();
+            const bool active = shooter.object().activeInTree();
+            const bool dead = shooter.eDamage && shooter.eDamage->dead;
+            if (!active && s.active && !dead)
+                emit("enemy", "'" + s.name + "' has the hero near and gives way to its close-combat form at " + xy(at));
+            if (active && !s.active)
+                emit("enemy", "'" + s.name + "' has the hero away again and takes up its spears at " + xy(at));
+            s.active = active;
+            if (!active) continue;
+            if (shooter.inSight && !s.inSight) emit("enemy", "'" + s.name + "' sees the hero from " + xy(at));
+            if (shooter.hasShot && !s.hasShot)
+                emit("enemy", "'" + s.name + "' throws a spear at the hero from " + xy(at));
+            s.inSight = shooter.inSight;
+            s.hasShot = shooter.hasShot;
+        }
+        for (game::ArchersMeleeAI* m : world().findAll<game::ArchersMeleeAI>()) {
+            auto it = std::find_if(meleeForms_.begin(), meleeForms_.end(),
+                                   [m](const WatchedMelee& w) { return w.melee.get() == m; });
+            if (it == meleeForms_.end()) it = meleeForms_.insert(meleeForms_.end(), {m, m->hasShot});
+            if (m->hasShot && !it->hasShot)
+                emit("enemy",
+                     "'" + m->object().name() + "' throws a spear at the hero from " + xy(m->object().position()));
+            it->hasShot = m->hasShot;
+        }
+        for (WatchedThrower& t : throwers_) {
+            if (!t.thrower || t.thrower->alwaysThrow == t.on) continue;
+            t.on = t.thrower->alwaysThrow;
+            emit("trap", "the shuriken thrower '" + t.thrower->object().name() +
+                             (t.on ? "' starts throwing" : "' stops throwing"));
+        }
+    }
+    std::vector<WatchedShooter> shooters_;
+    std::vector<WatchedMelee> meleeForms_;
+    std::vector<WatchedThrower> throwers_;
 
     struct Thrown {
         engine::Ref<game::Shuriken> shuriken;

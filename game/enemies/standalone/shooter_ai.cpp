@@ -159,11 +159,12 @@ void ShooterAI::Shoot() {
 }
 
 void ShooterAI::throwFrom(engine::Component& thrower, const engine::TemplateRef& throwable, float launchForce) {
-    const engine::Object& self = thrower.object();
+    engine::Object& self = thrower.object();
     engine::Object* thrown = engine::instantiate(thrower.world(), throwable, self.position(), engine::Quat::identity());
     if (!thrown) return;
-    // Made inside the thrower, it would knock into it: the two pass through each other.
-    for (engine::Collider* own : self.getAll<engine::Collider>())
+    // Made inside the thrower, it would knock into it, or hurt it through the blade and head triggers it
+    // flies out through: the thrower's whole body and the throw pass through each other.
+    for (engine::Collider* own : self.findAllInChildren<engine::Collider>(true))
         for (engine::Collider* flying : thrown->getAll<engine::Collider>())
             engine::physics().ignorePair(*own, *flying, true);
     if (auto* body = thrown->get<engine::Body>())

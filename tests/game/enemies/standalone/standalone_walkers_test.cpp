@@ -230,6 +230,22 @@ TEST_F(Walkers, TheShooterThrowsOnlyWhenItFacesAndSeesTheHeroAtMostOnceInFourToS
     EXPECT_EQ(spears, before);
 }
 
+TEST_F(Walkers, TheShootersAndItsCloseCombatFormsOwnSpearsFlyOutWithoutHurtingThem) {
+    // Thrown from inside the body, a spear passes through the blade and head triggers on its way out.
+    auto& shooter = placed<game::ShooterAI>("Enemies/GoblinShooter", {-6, 0.5f}, 1);
+    auto& melee = placed<game::ArchersMeleeAI>("Enemies/GoblinShooterMelee", {6, 0.5f}, -1);
+    hero(0).get<engine::Body>()->setConstraints(engine::BodyConstraints::FreezeAll);
+    runFrames(2);
+    melee.DelayShootForAnim();
+    runSeconds(1.5);
+    size_t spears = 0;
+    for (engine::Object* o : world().roots())
+        if (o->name() == "Spear(Clone)") ++spears;
+    ASSERT_GE(spears, 2u) << "each threw";
+    EXPECT_FLOAT_EQ(shooter.get<game::EnemiesDamage>()->currentHealth, 2);
+    EXPECT_FLOAT_EQ(melee.get<game::EnemiesDamage>()->currentHealth, 2);
+}
+
 TEST_F(Walkers, AShooterWithTheHeroOutOfRangePatrolsFiveSecondsThenStandsFive) {
     auto& shooter = placed<game::ShooterAI>("Enemies/GoblinShooter", {-2, 0.5f}, 1);
     hero(-60); // far out of its band
