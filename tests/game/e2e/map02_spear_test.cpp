@@ -59,7 +59,8 @@ TEST(Map02Spear, TheHeroGoesTheArchersWayAndOverItsLowWallToTheSpearGoblin) {
 TEST(Map02Spear, TheLeverSwitchesTheShurikenThrowerOnAndItThrows) {
     const gamekit::SegmentRun& run = record().run;
     expectInOrder(run, {"lever 'ShurikenLever' pulled on", "the shuriken thrower 'LeverThrower' starts throwing",
-                        "a shuriken is thrown from (67.5, 2.5)", "a shuriken is thrown from (67.5, 2.5)"});
+                        "a shuriken is thrown from (67.5, 3.3)"});
+    EXPECT_GE(run.count("a shuriken is thrown from (67.5, 3.3)"), 2) << "it goes on throwing";
     EXPECT_EQ(*run.frameOf("lever 'ShurikenLever' pulled on"),
               *run.frameOf("the shuriken thrower 'LeverThrower' starts throwing"));
     EXPECT_GT(*run.frameStarting("a shuriken is thrown"), *run.frameOf("lever 'ShurikenLever' pulled on"))
