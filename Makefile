@@ -182,6 +182,10 @@ demo: deps
 	rm -rf build-release/demo-save-map02-slime
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_slime.input \
 		--save-dir build-release/demo-save-map02-slime --frames 900
+# Map06's wilds past the boar's pen: the wild boar and the wolf on their own state machines, and the bee.
+	rm -rf build-release/demo-save-map06-wilds
+	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_wilds.input \
+		--save-dir build-release/demo-save-map06-wilds --frames 3500
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
