@@ -24,16 +24,15 @@ namespace {
 
 using G = game::GlobalVarsInGame;
 
-const gamekit::Segment kSegment{
-    .scene = "Map06", .input = "map06_wilds.input", .frames = 3500, .name = "map06-wilds"};
+const gamekit::Segment kSegment{.scene = "Map06", .input = "map06_wilds.input", .frames = 3500, .name = "map06-wilds"};
 
 struct Wilds {
     gamekit::SegmentRun run;
-    bool boarAlive = false;      // the calm boar of the pen, left alone
-    bool wildBoarDead = false;   // killed, its AI switched off
-    bool wolfAlive = false;      // struck twice, still up
+    bool boarAlive = false;    // the calm boar of the pen, left alone
+    bool wildBoarDead = false; // killed, its AI switched off
+    bool wolfAlive = false;    // struck twice, still up
     bool wolfAngry = false;
-    float westmostBeast = 1000;  // the wild beasts keep to the wilds
+    float westmostBeast = 1000; // the wild beasts keep to the wilds
     float eastmostHero = -1000;
 };
 
