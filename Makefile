@@ -194,6 +194,10 @@ demo: deps
 	rm -rf build-release/demo-save-map02-spear
 	./build-release/platformer --data-dir data --scene Map02 --easy --input data/demo/map02_spear.input \
 		--save-dir build-release/demo-save-map02-spear --frames 2420
+# Map06's wilds past the boar's pen: the wild boar and the wolf on their own state machines, and the bee.
+	rm -rf build-release/demo-save-map06-wilds
+	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_wilds.input \
+		--save-dir build-release/demo-save-map06-wilds --frames 3500
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -33,10 +33,13 @@
 #include "game/enemies/projectiles/shuriken.hpp"
 #include "game/enemies/projectiles/shuriken_thrower.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
+#include "game/enemies/standalone/animal_ai.hpp"
 #include "game/enemies/standalone/archers_melee_ai.hpp"
 #include "game/enemies/standalone/bat_ai.hpp"
+#include "game/enemies/standalone/bee_ai.hpp"
 #include "game/enemies/standalone/dummy_sekeleton_ai.hpp"
 #include "game/enemies/standalone/fighter_ai.hpp"
+#include "game/enemies/standalone/new_animal_ai.hpp"
 #include "game/enemies/standalone/shooter_ai.hpp"
 #include "game/enemies/standalone/slime.hpp"
 #include "game/enemies/trees/animals_ai_tree.hpp"
@@ -208,6 +211,7 @@ private:
         observePlatforms();
         observeNight();
         observeShooters();
+        observeWildBeasts();
     }
 
     void sceneChanged(bool again) {
@@ -269,6 +273,7 @@ private:
         watchPlatforms();
         watchNight();
         watchShooters();
+        watchWildBeasts();
         if (scene_ == "CompleteLevel")
             for (size_t i = 0; i < kCompletionCount; ++i)
                 if (engine::Object* o = w.findByName(kCompletionTexts[i])) texts_[i] = o->get<engine::TextView>();
@@ -1190,6 +1195,147 @@ private:
     std::vector<WatchedShooter> shooters_;
     std::vector<WatchedMelee> meleeForms_;
     std::vector<WatchedThrower> throwers_;
+    // The standalone beasts and the bees: each choice of the beasts' loops, seen while the hero is near
+    // enough to see it, and a bee waking, following the paths of its grid and closing in to sting.
+    struct WatchedBeast {
+        engine::Ref<game::AnimalAI> older;
+        engine::Ref<game::NewAnimalAI> newer;
+        engine::Ref<engine::StateAnimator> animator;
+        std::string name;
+        std::string doing;
+        bool angry = false;
+        bool seen = false;
+        bool biting = false;
+        float facing = 1;
+    };
+    struct WatchedBee {
+        engine::Ref<game::BeeAI> bee;
+        std::string name;
+        bool awake = false;
+        bool stinging = false;
+        size_t paths = 0;
+        engine::Vec3 lastStart{};
+        size_t lastLength = 0;
+    };
+
+    void watchWildBeasts() {
+        engine::World& w = world();
+        beasts_.clear();
+        for (game::AnimalAI* a : w.findAll<game::AnimalAI>(true))
+            beasts_.push_back({a,
+                               {},
+                               a->get<engine::StateAnimator>(),
+                               a->object().name(),
+                               std::string(),
+                               a->isAgressive,
+                               false,
+                               false,
+                               a->object().localScale().x < 0 ? -1.f : 1.f});
+        for (game::NewAnimalAI* a : w.findAll<game::NewAnimalAI>(true))
+            beasts_.push_back({{},
+                               a,
+                               a->get<engine::StateAnimator>(),
+                               a->object().name(),
+                               std::string(),
+                               a->isAgressive,
+                               false,
+                               false,
+                               a->object().localScale().x > 0 ? 1.f : -1.f});
+        bees_.clear();
+        for (game::BeeAI* b : w.findAll<game::BeeAI>(true))
+            bees_.push_back({b, b->object().name(), b->awake, false, 0, {}, 0});
+    }
+
+    // What the older beast's loop chose last: its action flags stay set until the next choice.
+    static std::string olderDoing(const game::AnimalAI& a) {
+        if (a.isAgressive && a.player) {
+            if (a.isChaseing) return "rushes at the hero";
+            if (a.issteppingBack) return "backs off from the hero";
+            if (a.isStopping) return "waits, eyeing the hero";
+            return std::string();
+        }
+        if (a.isPatrolling) return a.isAgressive ? "runs about, looking for the hero" : "wanders";
+        if (a.isStopping) return a.isAgressive ? "stands, looking about" : "rests";
+        return std::string();
+    }
+
+    static std::string newerDoing(const game::NewAnimalAI& a) {
+        using S = game::NewAnimalAI::AIState;
+        switch (a.currentState) {
+        case S::Patrol:
+            return a.isAgressive ? "runs about, looking for the hero" : "wanders";
+        case S::Chase:
+            return "chases the hero";
+        case S::StepBack:
+            return "backs off from the hero";
+        case S::Stop:
+            return a.isAgressive && a.player ? "stops, eyeing the hero" : "stops";
+        case S::ChangeDirection:
+            return "stops to turn round";
+        case S::Attack:
+            return std::string(); // the bite itself is told from its animation
+        }
+        return std::string();
+    }
+
+    void observeWildBeasts() {
+        constexpr float kInView = 9; // about half the view's width
+        for (WatchedBeast& b : beasts_) {
+            game::AnimalAI* older = b.older.get();
+            game::NewAnimalAI* newer = b.newer.get();
+            engine::Component* ai = older ? static_cast<engine::Component*>(older) : newer;
+            if (!ai || !ai->enabled()) continue; // gone, or dead
+            const engine::Vec3 at = ai->object().position();
+            const bool near = body_ && std::fabs(body_->object().position().x - at.x) <= kInView;
+            const bool angry = older ? older->isAgressive : newer->isAgressive;
+            if (angry && !b.angry) emit("enemy", "'" + b.name + "' turns aggressive");
+            b.angry = angry;
+            const bool seen = older ? static_cast<bool>(older->player) : static_cast<bool>(newer->player);
+            if (seen && !b.seen)
+                emit("enemy", "'" + b.name + "' sees the hero at " + xy(body_ ? body_->object().position() : at));
+            b.seen = seen;
+            const std::string doing = older ? olderDoing(*older) : newerDoing(*newer);
+            if (!doing.empty() && doing != b.doing && near)
+                emit("enemy", "'" + b.name + "' " + doing + " at " + xy(at));
+            if (!doing.empty()) b.doing = doing;
+            const bool biting = b.animator && b.animator->stateName() == "Bite";
+            if (biting && !b.biting) {
+                emit("enemy", "'" + b.name + "' bites at " + xy(at));
+                b.doing.clear();
+            }
+            b.biting = biting;
+            const float facing =
+                older ? (ai->object().localScale().x < 0 ? -1.f : 1.f) : (ai->object().localScale().x > 0 ? 1.f : -1.f);
+            if (facing != b.facing && near)
+                emit("enemy", "'" + b.name + "' turns " + (facing > 0 ? "right" : "left") + " at " + xy(at));
+            b.facing = facing;
+        }
+        for (WatchedBee& b : bees_) {
+            if (!b.bee || !b.bee->enabled()) continue;
+            game::BeeAI& bee = *b.bee;
+            const engine::Vec3 at = bee.object().position();
+            if (bee.awake && !b.awake) emit("enemy", "'" + b.name + "' wakes and hunts the hero from " + xy(at));
+            b.awake = bee.awake;
+            // Each new path from its grid; the first and every fifth are told, with their length.
+            // A path starts at the bee's own place when it was asked for, so a new one starts elsewhere.
+            const engine::Path* path = bee.path && !bee.path->waypoints.empty() ? &*bee.path : nullptr;
+            const size_t length = path ? path->waypoints.size() : 0;
+            const engine::Vec3 start = path ? path->waypoints.front() : engine::Vec3{};
+            if (path && (!(start == b.lastStart) || length != b.lastLength)) {
+                if (b.paths % 5 == 0)
+                    emit("enemy", "'" + b.name + "' flies a path of " + std::to_string(length) +
+                                      " points over its grid from " + xy(at));
+                ++b.paths;
+            }
+            b.lastStart = start;
+            b.lastLength = length;
+            const bool stinging = bee.player && bee.distanceToPlayer < 1;
+            if (stinging && !b.stinging) emit("enemy", "'" + b.name + "' closes in to sting at " + xy(at));
+            b.stinging = stinging;
+        }
+    }
+    std::vector<WatchedBeast> beasts_;
+    std::vector<WatchedBee> bees_;
 
     struct Thrown {
         engine::Ref<game::Shuriken> shuriken;
