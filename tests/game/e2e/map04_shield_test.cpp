@@ -40,7 +40,7 @@ const Fight& fight() {
         r.run = gamekit::playSegment(kSegment, [&](app::PlaySession& session, const gamekit::SegmentRun&) {
             ++frame;
             engine::World& w = session.world();
-            if (auto* hero = w.findFirst<game::PlayerOneScript>()) r.heroX[frame] = hero->object().position().x;
+            if (auto hero = w.findFirst<game::PlayerOneScript>()) r.heroX[frame] = hero->object().position().x;
             if (engine::Object* s = w.findByName("SkeletonShield")) {
                 if (auto* damage = s->get<game::EnemiesDamage>()) {
                     r.skeletonDeadAtEnd = damage->dead;
