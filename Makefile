@@ -198,6 +198,11 @@ demo: deps
 	rm -rf build-release/demo-save-map06-wilds
 	./build-release/platformer --data-dir data --scene Map06 --easy --input data/demo/map06_wilds.input \
 		--save-dir build-release/demo-save-map06-wilds --frames 3500
+# Map04's shield skeleton in the west pocket, reached by the high road: its blade strikes, its shield pushes
+# the hero back, the sword is blocked and stuns it, and landed on from behind it falls and rises again.
+	rm -rf build-release/demo-save-map04-shield
+	./build-release/platformer --data-dir data --scene Map04 --easy --input data/demo/map04_shield.input \
+		--save-dir build-release/demo-save-map04-shield --frames 2460
 
 bench: deps
 	cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release

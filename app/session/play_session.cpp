@@ -435,7 +435,8 @@ private:
         added.dead = e->dead;
         added.multi = added.head ? added.head->realmulti : 0;
         added.tree = e->get<game::GoblinsMelee>();
-        if (!added.tree) added.tree = e->get<game::SkeletonMelee>();
+        added.skeleton = e->get<game::SkeletonMelee>();
+        if (!added.tree) added.tree = added.skeleton.get();
         if (!added.tree) added.tree = added.mage = e->get<game::SkeletonMageAI>();
         if (!added.tree) added.tree = added.animal = e->get<game::AnimalsAITree>();
         if (added.animal) added.angry = added.animal->isAgressive;
@@ -480,6 +481,7 @@ private:
             }
             if (!e.damage) continue;
             observeTree(e);
+            observeShieldStun(e);
             observeBat(e);
             if (e.damage->currentHealth != e.health) {
                 char buf[160];
@@ -920,6 +922,8 @@ private:
         bool away = false;
         engine::Ref<game::AnimalsAITree> animal;
         bool angry = false;
+        engine::Ref<game::SkeletonMelee> skeleton;
+        bool stunned = false;
     };
 
     // A bat waking at its roost and falling asleep there again.
@@ -952,6 +956,16 @@ private:
         const bool striking = e.animator && e.animator->stateName().rfind("Attack", 0) == 0;
         if (striking && !e.striking) emit("enemy", "'" + e.name + "' strikes");
         e.striking = striking;
+    }
+
+    // A shield skeleton's stun: a blow its shield blocked, and its recovery.
+    void observeShieldStun(Enemy& e) {
+        game::SkeletonMelee* skeleton = e.skeleton.get();
+        if (!skeleton) return;
+        if (skeleton->isStoned && !e.stunned)
+            emit("enemy", "'" + e.name + "' blocks the blow with its shield and is stunned");
+        if (!skeleton->isStoned && e.stunned) emit("enemy", "'" + e.name + "' is no longer stunned");
+        e.stunned = skeleton->isStoned;
     }
 
     void observeMage(Enemy& e) {

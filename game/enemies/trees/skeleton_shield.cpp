@@ -1,5 +1,8 @@
 #include "game/enemies/trees/skeleton_shield.hpp"
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/anim/state_animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -60,6 +63,11 @@ void SkeletonShield::PushPlayer() {
     if (!pContr) pContr = world().findFirst<PlayersController>();
     if (pContr) pContr->moved = true;
     engine::log::info("PlayerPushed");
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "The shield of '%s' pushes the hero to the %s (impulse %g)",
+                  skeletonMelee ? skeletonMelee->object().name().c_str() : object().name().c_str(),
+                  newForce.x > 0 ? "right" : "left", static_cast<double>(std::fabs(newForce.x)));
+    engine::log::info(buf);
 }
 
 } // namespace game
