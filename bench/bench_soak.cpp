@@ -116,7 +116,7 @@ public:
             if (entry.path().extension() == ".input")
                 std::filesystem::copy_file(entry.path(), scripts_ / entry.path().filename());
         if (std::filesystem::exists(demoDir() / kChainScript)) {
-            first_ = later_ = Chain{readFile(demoDir() / kChainScript), "Boot", "", false, true};
+            first_ = later_ = Chain{readFile(demoDir() / kChainScript), "Boot", "MainMenu", false, true};
         } else {
             first_ = kNewGame;
             later_ = kContinue;
