@@ -84,14 +84,14 @@ void Object::worldPose(Vec3& pos, Quat& rot, Vec3& scale) const {
     scale = Vec3::scale(ps, localScale_);
 }
 
-Vec3 Object::position() const {
+Vec3 Object::worldPosition() const {
     Vec3 p, s;
     Quat r;
     worldPose(p, r, s);
     return p;
 }
 
-Quat Object::rotation() const {
+Quat Object::worldRotation() const {
     Quat r = localRotation_;
     for (const Object* o = parent_; o; o = o->parent_)
         r = o->localRotation_ * r;
@@ -231,7 +231,7 @@ std::unique_ptr<Object> Object::detachedStandIn(std::unique_ptr<Component> c, ui
         c->object_ = o.get();
         c->orderKey_ = orderKey;
         o->components_.push_back(std::move(c));
-        o->stayHooks_ = -1;
+        o->componentsChanged();
     }
     return o;
 }
@@ -250,7 +250,7 @@ Component& Object::attachComponent(std::unique_ptr<Component> c) {
     ref.object_ = this;
     ref.orderKey_ = (serial_ << 20) | (nextOrdinal_++ & 0xFFFFFu);
     components_.push_back(std::move(c));
-    stayHooks_ = -1;
+    componentsChanged();
     world_->componentAttached(ref);
     return ref;
 }

@@ -47,9 +47,9 @@ public:
     void setLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s);
-    Vec3 position() const;
+    Vec3 position() const { return parent_ ? worldPosition() : localPosition_; }
     void setPosition(Vec3 p);
-    Quat rotation() const;
+    Quat rotation() const { return parent_ ? worldRotation() : localRotation_; }
     void setRotation(Quat q);
     float eulerZ() const { return rotation().eulerZ(); }
     void setEulerZ(float degrees) { setRotation(Quat::aboutZ(degrees)); }
@@ -102,6 +102,8 @@ public:
     Component& addComponent(std::unique_ptr<Component> c) { return attachComponent(std::move(c)); }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Whether any of the components has a trigger (or collision) stay hook; kept while the list is unchanged.
+    // hookChanges() counts the changes of any object's component list, so callers can keep answers too.
+    static uint64_t hookChanges() { return hookChanges_; }
     bool hearsStays(bool trigger) const {
         if (stayHooks_ < 0) stayHooks_ = countStayHooks();
         return (stayHooks_ & (trigger ? 1 : 2)) != 0;
@@ -145,8 +147,14 @@ private:
     friend class Component;
     Component& attachComponent(std::unique_ptr<Component> c);
     void worldPose(Vec3& pos, Quat& rot, Vec3& scale) const;
+    Vec3 worldPosition() const;
+    Quat worldRotation() const;
     void touchTransform();
     int8_t countStayHooks() const;
+    void componentsChanged() {
+        stayHooks_ = -1;
+        ++hookChanges_;
+    }
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInTree_ && !staged_) return;
         for (const auto& c : components_)
@@ -176,6 +184,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     uint64_t transformVersion_ = 0;
     inline static uint64_t transformWrites_ = 0;
+    inline static uint64_t hookChanges_ = 0;
 };
 
 template <class T> T* Component::get() const {

@@ -107,6 +107,10 @@ struct TypeInfo {
     // Whether the class overrides the stay hooks; stays go only to those that do (unknown classes: yes).
     bool triggerStayHook = true;
     bool collisionStayHook = true;
+    // The same for the per-step and per-frame hooks: the world calls only those that do.
+    bool physicsStepHook = true;
+    bool frameHook = true;
+    bool lateFrameHook = true;
 
     const MethodInfo* method(std::string_view n) const {
         auto it = methods.find(n);
@@ -224,6 +228,9 @@ template <class T> TypeInfo& registerComponent(std::string name) {
     // A member pointer's class is the one that declared the hook: the base's own means no override.
     info.triggerStayHook = !std::is_same_v<decltype(&T::triggerStay), void (Component::*)(Collider&)>;
     info.collisionStayHook = !std::is_same_v<decltype(&T::collisionStay), void (Component::*)(const Collision&)>;
+    info.physicsStepHook = !std::is_same_v<decltype(&T::physicsStep), void (Component::*)()>;
+    info.frameHook = !std::is_same_v<decltype(&T::frame), void (Component::*)()>;
+    info.lateFrameHook = !std::is_same_v<decltype(&T::lateFrame), void (Component::*)()>;
     if constexpr (std::is_copy_constructible_v<T>)
         info.clone = [](const Component& c) {
             return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));

@@ -282,7 +282,8 @@ void World::registerComponent(Component& c) {
 void World::unregisterComponent(Component& c) {
     for (Registry* r : membership(c).registries)
         eraseOrdered(r->items, &c);
-    eraseOrdered(components_, &c);
+    for (int h = 0; h < HookCount; ++h)
+        if (hasHook(c, static_cast<Hook>(h))) eraseOrdered(hooked_[h], &c);
     std::erase(incoming_, &c);
     std::erase(pendingBegin_, &c);
 }
@@ -408,21 +409,37 @@ void World::runBegins() {
     }
 }
 
+bool World::hasHook(const Component& c, Hook h) {
+    const TypeInfo& t = c.typeInfo();
+    switch (h) {
+    case PhysicsStepHook:
+        return t.physicsStepHook;
+    case FrameHook:
+        return t.frameHook;
+    default:
+        return t.lateFrameHook;
+    }
+}
+
 void World::mergeIncoming() {
     if (incoming_.empty()) return;
     std::sort(incoming_.begin(), incoming_.end(), byOrder);
-    size_t mid = components_.size();
-    components_.insert(components_.end(), incoming_.begin(), incoming_.end());
-    if (mid > 0 && components_[mid - 1]->orderKey() > components_[mid]->orderKey())
-        std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(),
-                           byOrder);
+    for (int h = 0; h < HookCount; ++h) {
+        std::vector<Component*>& list = hooked_[h];
+        size_t mid = list.size();
+        for (Component* c : incoming_)
+            if (hasHook(*c, static_cast<Hook>(h))) list.push_back(c);
+        if (mid > 0 && mid < list.size() && list[mid - 1]->orderKey() > list[mid]->orderKey())
+            std::inplace_merge(list.begin(), list.begin() + static_cast<long>(mid), list.end(), byOrder);
+    }
     incoming_.clear();
 }
 
-void World::runHook(void (Component::*hook)(), const char* name) {
+void World::runHook(Hook h, void (Component::*hook)(), const char* name) {
     mergeIncoming();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    const std::vector<Component*>& list = hooked_[h];
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
         if (!c->begun_ || !c->live()) continue;
         guarded(*c, name, [&] { (c->*hook)(); });
     }
@@ -430,15 +447,15 @@ void World::runHook(void (Component::*hook)(), const char* name) {
 
 void World::runPhysicsStepHooks() {
     runBegins();
-    runHook(&Component::physicsStep, "physicsStep");
+    runHook(PhysicsStepHook, &Component::physicsStep, "physicsStep");
 }
 void World::runFrameHooks() {
     runBegins();
-    runHook(&Component::frame, "frame");
+    runHook(FrameHook, &Component::frame, "frame");
 }
 void World::runLateFrameHooks() {
     runBegins();
-    runHook(&Component::lateFrame, "lateFrame");
+    runHook(LateFrameHook, &Component::lateFrame, "lateFrame");
 }
 
 // --- Destroying -------------------------------------------------------------------------------------------
@@ -511,7 +528,7 @@ void World::destroyComponentNow(Component& c) {
         if (it->get() == &c) {
             auto keep = std::move(*it); // destroy after it left the list
             o.components_.erase(it);
-            o.stayHooks_ = -1;
+            o.componentsChanged();
             break;
         }
 }
@@ -591,7 +608,8 @@ void World::removeInBulk(const std::vector<Object*>& subtree) {
     auto destroyed = [](const Component* c) { return c->destroyed_; };
     for (Registry* r : registries)
         std::erase_if(r->items, destroyed);
-    std::erase_if(components_, destroyed);
+    for (auto& list : hooked_)
+        std::erase_if(list, destroyed);
     std::erase_if(incoming_, destroyed);
     std::erase_if(pendingBegin_, destroyed);
 

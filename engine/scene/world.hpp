@@ -221,7 +221,9 @@ private:
     void unregisterComponent(Component& c);
     TypeMembership& membership(Component& c);
     void mergeIncoming();
-    void runHook(void (Component::*hook)(), const char* name);
+    enum Hook { PhysicsStepHook, FrameHook, LateFrameHook, HookCount };
+    static bool hasHook(const Component& c, Hook h);
+    void runHook(Hook h, void (Component::*hook)(), const char* name);
     void enableSubtree(Object& root);
     void disableSubtree(Object& root);
     void queueBegin(Component& c);
@@ -248,8 +250,9 @@ private:
     std::vector<std::unique_ptr<Object>> objects_; // by serial
     uint64_t nextSerial_ = 1;
 
-    // Components of the frame, in creation order; new ones wait in incoming_ until the next phase.
-    std::vector<Component*> components_;
+    // Per hook, the components whose class has it, in creation order; new ones wait in incoming_ until the
+    // next phase. A map's blocks and colliders have none of the hooks: they are never visited.
+    std::vector<Component*> hooked_[HookCount];
     std::vector<Component*> incoming_;
     bool componentsDirty_ = false;
     std::vector<Component*> pendingBegin_;

@@ -175,6 +175,8 @@ bool ContactBook::stillValid(const PairState& p) const {
 
 bool ContactBook::staysHeard(const PairState& p) const {
     // Most touching pairs have no stay hook on either side: the check costs less than a delivery to nobody.
+    // The answer found when the pair was collected holds while no component list and no host changed.
+    if (p.heardAt == owner_.hookStamp()) return p.heard;
     bool trigger = p.trigger();
     for (const Collider* side : {p.a, p.b}) {
         const Object& own = side->object();

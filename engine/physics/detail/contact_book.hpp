@@ -33,6 +33,8 @@ struct PairState {
     bool aTrigger = false, bTrigger = false;
     bool begun = false;
     bool ended = false; // removed during a dispatch, erased after it
+    bool heard = false; // whether a stay would reach a hook, while the world's hook stamp is heardAt
+    uint64_t heardAt = ~0ull;
     Ref<Body> bodyA, bodyB;
     // Contact data in a→b terms: normal points from b toward a; relVel = v(b) − v(a).
     Vec2 points[2]{};

@@ -12,13 +12,6 @@
 
 namespace engine::detail {
 
-namespace {
-// A collider of an object whose destruction was requested pairs with nothing until it goes.
-bool leaving(const ColliderRecord& r) {
-    return r.collider->object().pendingDestroy();
-}
-} // namespace
-
 // --- Pairs --------------------------------------------------------------------------------------------------
 
 void PhysicsWorld::ignorePair(Collider& a, Collider& b, bool on) {
@@ -57,7 +50,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     ColliderRecord* rb = colliderOf(fb);
     if (!ra || !rb) return true;
     if (!ra->host && !rb->host) return false;
-    if (leaving(*ra) || leaving(*rb)) return false;
+    if (ra->leaving || rb->leaving) return false;
     return pairAllowed(*ra->collider, *rb->collider);
 }
 
@@ -105,36 +98,58 @@ void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
 
 // --- Pairs after the step ----------------------------------------------------------------------------------
 
-namespace {
-// The pair of two touching colliders in key order; aFirst tells whether x is its side a.
-PairState pairOf(const ColliderRecord& x, const ColliderRecord& y, bool& aFirst) {
-    aFirst = x.collider->orderKey() < y.collider->orderKey();
-    const ColliderRecord& lo = aFirst ? x : y;
-    const ColliderRecord& hi = aFirst ? y : x;
+bool PhysicsWorld::staysHeard(ColliderRecord& r, bool trigger) {
+    uint64_t stamp = hookStamp();
+    if (r.hearsAt != stamp) {
+        const Object& own = r.collider->object();
+        const Object* host = r.host ? &r.host->body->object() : nullptr;
+        r.hears = 0;
+        for (int bit = 0; bit < 2; ++bit)
+            if (own.hearsStays(bit == 0) || (host && host != &own && host->hearsStays(bit == 0)))
+                r.hears = static_cast<int8_t>(r.hears | (1 << bit));
+        r.hearsAt = stamp;
+    }
+    return (r.hears & (trigger ? 1 : 2)) != 0;
+}
+
+// The pair of two touching colliders in key order; aFirst tells whether x is its side a. Reads the records
+// only: the colliders, their objects and bodies stay untouched.
+PairState PhysicsWorld::pairOf(ColliderRecord& x, ColliderRecord& y, bool& aFirst) {
+    aFirst = x.key < y.key;
+    ColliderRecord& lo = aFirst ? x : y;
+    ColliderRecord& hi = aFirst ? y : x;
     PairState p;
-    p.key = {lo.collider->orderKey(), hi.collider->orderKey()};
+    p.key = {lo.key, hi.key};
     p.a = lo.collider;
     p.b = hi.collider;
     p.aTrigger = lo.trigger;
     p.bTrigger = hi.trigger;
-    if (lo.host) p.bodyA = lo.host->body;
-    if (hi.host) p.bodyB = hi.host->body;
+    if (lo.host) p.bodyA = lo.host->ref;
+    if (hi.host) p.bodyB = hi.host->ref;
+    bool trigger = p.trigger();
+    p.heard = staysHeard(lo, trigger) || staysHeard(hi, trigger);
+    p.heardAt = hookStamp();
     return p;
 }
-} // namespace
 
 void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
     out.clear();
-    for (const Touching& t : touching_) {
+    const size_t count = touching_.size();
+    for (size_t at = 0; at < count; ++at) {
+        if (at + 4 < count) { // the records lie apart in memory: fetched a few pairs ahead
+            __builtin_prefetch(touching_[at + 4].a);
+            __builtin_prefetch(touching_[at + 4].b);
+        }
+        const Touching& t = touching_[at];
         b2Contact* c = t.contact;
-        ColliderRecord* ra = colliderOf(c->GetFixtureA());
-        ColliderRecord* rb = colliderOf(c->GetFixtureB());
-        if (!ra || !rb || ra == rb || leaving(*ra) || leaving(*rb)) continue;
+        ColliderRecord* ra = t.a;
+        ColliderRecord* rb = t.b;
+        if (!ra || !rb || ra == rb || ra->leaving || rb->leaving) continue;
         bool aFirst = false;
         PairState p = pairOf(*ra, *rb, aFirst);
         if (!p.trigger()) {
             const b2WorldManifold& wm = t.manifold;
-            int n = std::min(c->GetManifold()->pointCount, 2);
+            int n = std::min(t.pointCount, 2);
             p.pointCount = n;
             for (int i = 0; i < n; ++i)
                 p.points[i] = fromB2(wm.points[i]);
@@ -163,11 +178,11 @@ void PhysicsWorld::detectLayerPairs(std::vector<PairState>& out) {
     // Box2D pairs only what involves a dynamic body; triggers and flagged kinematic bodies between
     // non-dynamic bodies are found here.
     auto kinematicFlag = [](const ColliderRecord& r) {
-        return r.host && r.host->b2->GetType() == b2_kinematicBody && r.host->body->kinematicContacts_;
+        return r.host && r.host->type == b2_kinematicBody && r.host->body->kinematicContacts_;
     };
     for (auto& rp : colliders_) {
         ColliderRecord& r = *rp;
-        if (!r.host || r.host->b2->GetType() == b2_dynamicBody || r.fixtures.empty() || leaving(r)) continue;
+        if (!r.host || r.host->type == b2_dynamicBody || r.fixtures.empty() || r.leaving) continue;
         b2AABB box;
         box.lowerBound.SetZero();
         box.upperBound.SetZero();
@@ -182,7 +197,7 @@ void PhysicsWorld::detectLayerPairs(std::vector<PairState>& out) {
             }
         auto cb = queryFn([&](b2Fixture* f2) {
             ColliderRecord* r2 = colliderOf(f2);
-            if (!r2 || r2 == &r || r2->host == r.host || leaving(*r2)) return true;
+            if (!r2 || r2 == &r || r2->host == r.host || r2->leaving) return true;
             if (f2->GetBody()->GetType() == b2_dynamicBody) return true;
             if (!(r.trigger || r2->trigger || kinematicFlag(r) || kinematicFlag(*r2))) return true;
             if (!pairAllowed(*r.collider, *r2->collider)) return true;

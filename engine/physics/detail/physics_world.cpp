@@ -88,6 +88,8 @@ void PhysicsWorld::addBody(Body& body) {
     auto rec = std::make_unique<BodyRecord>();
     BodyRecord& r = *rec;
     r.body = &body;
+    r.object = &body.object();
+    r.ref = Ref<Body>(&body);
     r.seq = nextSeq_++;
     Object& o = body.object();
     Vec3 pos = o.position();
@@ -140,6 +142,7 @@ void PhysicsWorld::destroyBodyRecord(BodyRecord& r) {
         destroyFixtures(*c);
         c->host = nullptr;
     }
+    if (!r.colliders.empty()) ++hostChanges_;
     r.colliders.clear();
     if (r.stale) eraseValue(staleBodies_, &r);
     if (r.massListed) eraseValue(massPending_, &r);
@@ -159,6 +162,8 @@ void PhysicsWorld::applyBodySettings(BodyRecord& r) {
         r.b2->SetType(t);
         r.massDirty = true;
     }
+    r.type = t;
+    r.constraints = b.constraints_;
     r.b2->SetGravityScale(b.gravityScale_);
     r.b2->SetLinearDamping(b.linearDamping_);
     r.b2->SetAngularDamping(b.angularDamping_);
@@ -229,6 +234,8 @@ void PhysicsWorld::refreshCollider(Collider& c) {
         auto rec = std::make_unique<ColliderRecord>();
         r = rec.get();
         r->collider = &c;
+        r->key = c.orderKey();
+        r->leaving = c.object().pendingDestroy();
         r->seq = nextSeq_++;
         r->trigger = c.isTrigger_;
         r->oneWay = c.object().get<OneWayPlatform>();
@@ -242,6 +249,7 @@ void PhysicsWorld::refreshCollider(Collider& c) {
 }
 
 void PhysicsWorld::attach(ColliderRecord& r, BodyRecord* host) {
+    ++hostChanges_;
     destroyFixtures(r);
     if (r.host && r.host != host) {
         eraseValue(r.host->colliders, &r);
@@ -618,7 +626,10 @@ void PhysicsWorld::objectDestroyRequested(Object& o) {
     for (size_t i = 0; i < o.components().size(); ++i)
         if (auto* col = dynamic_cast<Collider*>(o.components()[i].get())) {
             contacts_.removeCollider(*col, false);
-            if (ColliderRecord* r = col->record_.get()) filterChanged(*r);
+            if (ColliderRecord* r = col->record_.get()) {
+                r->leaving = true;
+                filterChanged(*r);
+            }
         }
 }
 
@@ -820,8 +831,9 @@ void PhysicsWorld::step(float dt) {
     const float inv = dt > 0 ? 1.0f / dt : 0.0f;
     for (auto& rp : bodies_) {
         BodyRecord& r = *rp;
+        // Most bodies are neither moved to a target nor constrained: the record alone tells.
+        if (r.type == b2_staticBody || (!r.hasMove && !r.hasTurn && r.constraints == BodyConstraints::None)) continue;
         Body& b = *r.body;
-        if (r.b2->GetType() == b2_staticBody) continue;
         if (r.hasMove) {
             r.savedVelocity = r.b2->GetLinearVelocity();
             r.b2->SetLinearVelocity(inv * (r.moveTarget - r.b2->GetPosition()));
@@ -830,7 +842,7 @@ void PhysicsWorld::step(float dt) {
             r.savedAngular = r.b2->GetAngularVelocity();
             r.b2->SetAngularVelocity(inv * (r.turnTarget - r.b2->GetAngle()));
         }
-        if (b.constraints_ != BodyConstraints::None) {
+        if (r.constraints != BodyConstraints::None) {
             b2Vec2 v = r.b2->GetLinearVelocity();
             r.frozenPosition = r.b2->GetPosition();
             r.frozenAngle = r.b2->GetAngle();
@@ -851,14 +863,22 @@ void PhysicsWorld::step(float dt) {
               [](const PreSolved& a, const PreSolved& b) { return a.contact < b.contact; });
 
     sortBodies();
-    for (BodyRecord* rp : bodyOrder_) {
-        BodyRecord& r = *rp;
-        Body& b = *r.body;
-        if (r.b2->GetType() == b2_staticBody) {
+    // Memory bound on large maps: the records, their simulation bodies and objects lie apart in memory, so
+    // they are fetched a few bodies ahead.
+    const size_t count = bodyOrder_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(bodyOrder_[i + 8]);
+        if (i + 4 < count) {
+            const BodyRecord& ahead = *bodyOrder_[i + 4];
+            __builtin_prefetch(ahead.b2);
+            __builtin_prefetch(ahead.object);
+        }
+        BodyRecord& r = *bodyOrder_[i];
+        if (r.type == b2_staticBody) {
             r.hasMove = r.hasTurn = false;
             continue;
         }
-        bool kinematic = r.b2->GetType() == b2_kinematicBody;
+        bool kinematic = r.type == b2_kinematicBody;
         if (r.hasMove) {
             if (kinematic) r.b2->SetTransform(r.moveTarget, r.b2->GetAngle());
             r.b2->SetLinearVelocity(r.savedVelocity);
@@ -869,7 +889,8 @@ void PhysicsWorld::step(float dt) {
             r.b2->SetAngularVelocity(r.savedAngular);
             r.hasTurn = false;
         }
-        if (b.constraints_ != BodyConstraints::None) {
+        if (r.constraints != BodyConstraints::None) {
+            const Body& b = *r.body;
             b2Vec2 p = r.b2->GetPosition();
             b2Vec2 v = r.b2->GetLinearVelocity();
             float a = r.b2->GetAngle();
@@ -892,8 +913,11 @@ void PhysicsWorld::step(float dt) {
         writeBack(r);
     }
     gatherTouching();
-    for (auto& r : bodies_)
+    for (BodyRecord* r : supported_) {
         snapResting(*r);
+        r->supported = false;
+    }
+    supported_.clear();
     // Poses written back are what the simulation has: not changes for the next query. What hangs below a moved
     // body (a static body, say) waits for the next sync.
     collectMoved(true);
@@ -903,7 +927,7 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::writeBack(BodyRecord& r) {
-    Object& o = r.body->object();
+    Object& o = *r.object;
     b2Vec2 p = r.b2->GetPosition();
     float a = r.b2->GetAngle();
     Vec3 cur = o.position();
@@ -917,23 +941,26 @@ void PhysicsWorld::writeBack(BodyRecord& r) {
 
 void PhysicsWorld::gatherTouching() {
     // Each touching contact's world manifold is computed once, for the resting snap and the pair table.
-    for (auto& r : bodies_)
-        r->supported = false;
     touching_.clear();
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
-        Touching t{c, {}};
-        bool sensor = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        Touching t{c, colliderOf(fa), colliderOf(fb), c->GetManifold()->pointCount, {}};
+        bool sensor = fa->IsSensor() || fb->IsSensor();
         if (!sensor) c->GetWorldManifold(&t.manifold);
         touching_.push_back(t);
         if (sensor || !c->IsEnabled() || std::abs(t.manifold.normal.y) < 0.7f) continue;
-        for (b2Body* b : {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()})
-            if (auto* br = reinterpret_cast<BodyRecord*>(b->GetUserData().pointer)) br->supported = true;
+        for (b2Body* b : {fa->GetBody(), fb->GetBody()})
+            if (auto* br = reinterpret_cast<BodyRecord*>(b->GetUserData().pointer); br && !br->supported) {
+                br->supported = true;
+                supported_.push_back(br);
+            }
     }
 }
 
 void PhysicsWorld::snapResting(BodyRecord& r) {
-    if (r.b2->GetType() != b2_dynamicBody || !r.supported) return;
+    if (r.type != b2_dynamicBody) return;
     b2Vec2 v = r.b2->GetLinearVelocity();
     if (v.y == 0 || std::abs(v.y) >= restingSnap) return;
     v.y = 0;

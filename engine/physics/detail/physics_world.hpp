@@ -151,6 +151,7 @@ private:
     void applySurfaceDrives();
     void applyBuoyancy();
     void collectPairs(std::vector<PairState>& out);
+    PairState pairOf(ColliderRecord& x, ColliderRecord& y, bool& aFirst);
     void detectLayerPairs(std::vector<PairState>& out);
     void sortBodies();
     enum class Refusal { NonFinite, ZeroLength, TooLarge, Count };
@@ -160,6 +161,10 @@ private:
     void refuse(Refusal why);
     bool shapeUsable(const b2Shape& shape, const b2Transform& xf);
     bool filterAccepts(const ColliderRecord& r, const QueryFilter& f) const;
+    // Changes to any component list or any collider's host: while it stands, cached hook answers hold.
+    uint64_t hookStamp() const { return Object::hookChanges() + hostChanges_; }
+    // Whether a stay of a pair with this collider would reach a hook on its side (cached in the record).
+    bool staysHeard(ColliderRecord& r, bool trigger);
     std::vector<Collider*>& sortedUnique(std::vector<Collider*>& v) const;
     // The checks and sync of a ray query; false when it finds nothing. Clamps the distance.
     bool rayReady(Vec2 origin, Vec2 dir, float& dist, b2Vec2& p1, b2Vec2& p2);
@@ -197,9 +202,13 @@ private:
     std::vector<PairState> current_;
     struct Touching {
         b2Contact* contact;
+        ColliderRecord* a; // of fixture A and B, read while the contact was at hand
+        ColliderRecord* b;
+        int pointCount;
         b2WorldManifold manifold; // solid contacts only
     };
     std::vector<Touching> touching_;
+    std::vector<BodyRecord*> supported_; // dynamic or not, touching solid support in this step
     bool refusalsLogged_[static_cast<size_t>(Refusal::Count)] = {};
     // Reused by the single-hit queries.
     std::vector<Hit> hitScratch_;
@@ -210,6 +219,7 @@ private:
     std::vector<ColliderRecord*> staleColliders_;
     std::vector<BodyRecord*> massPending_;
     uint64_t nextSeq_ = 1;
+    uint64_t hostChanges_ = 0; // colliders attached to a body, or to none
     std::vector<b2Body*> drivenScratch_;
     // Reused by fixture builds.
     std::vector<Vec2> localScratch_, outlineScratch_;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ref.hpp"
 #include "engine/core/vec.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 
 namespace engine {
@@ -30,11 +32,17 @@ struct PoseMark {
 
 struct BodyRecord {
     Body* body = nullptr;
-    uint64_t seq = 0;   // creation order among the body records
-    size_t slot = 0;    // place in the world's list
-    bool stale = false; // listed for the next sync
+    Object* object = nullptr; // the body's, read by the step without touching the body
+    Ref<Body> ref;            // the body, for pairs that outlive the record
+    uint64_t seq = 0;         // creation order among the body records
+    size_t slot = 0;          // place in the world's list
+    bool stale = false;       // listed for the next sync
     bool massListed = false;
     b2Body* b2 = nullptr;
+    // The body's settings as last applied (its setters reapply them), read by the step without touching
+    // the body or the simulation's copy.
+    b2BodyType type = b2_staticBody;
+    BodyConstraints constraints = BodyConstraints::None;
     PoseMark mark;
     float lastAngle = 0; // radians, as last written to the object
     std::vector<ColliderRecord*> colliders;
@@ -49,15 +57,24 @@ struct BodyRecord {
     b2Vec2 frozenPosition{0, 0};
     float frozenAngle = 0;
     bool massDirty = true;
-    bool supported = false; // touching solid support after this step
+    bool supported = false; // touching solid support in this step (listed once)
 };
 
 struct ColliderRecord {
+    // Read for every touching pair after each step: kept together at the front.
     Collider* collider = nullptr;
+    uint64_t key = 0;           // the collider's order key
+    BodyRecord* host = nullptr; // the body it belongs to, or none
+    // Whether the collider's object or its body's has a trigger (bit 0) or collision (bit 1) stay hook, as of
+    // the stamp (see PhysicsWorld::hookStamp).
+    uint64_t hearsAt = ~0ull;
+    int8_t hears = 0;
+    bool leaving = false; // its object's destruction was requested: it pairs with nothing any more
+    bool trigger = false;
+
     uint64_t seq = 0;            // creation order among the collider records
     size_t slot = 0;             // place in the world's list
     bool stale = false;          // listed for the next sync
-    BodyRecord* host = nullptr;  // the body it belongs to, or none
     b2Body* ownStatic = nullptr; // the implicit static body of a collider without one
     PoseMark mark;               // of the implicit body
     std::vector<b2Fixture*> fixtures;
@@ -67,7 +84,6 @@ struct ColliderRecord {
     Vec3 relPosition{};
     Quat relRotation{};
     float friction = -1, bounce = -1;
-    bool trigger = false;
     bool dirty = true;
     // The collider's outline as last asked for, in its own coordinates.
     std::vector<ColliderShape> shapes;

@@ -17,7 +17,6 @@ public:
     // Bound to a button's click event.
     void SoundMenuPressed();
 
-protected:
     void begin() override;
     void frame() override;
 };
