@@ -150,6 +150,7 @@
 #include "game/enemies/projectiles/magic_beam.hpp"
 #include "game/enemies/projectiles/shuriken.hpp"
 #include "game/enemies/projectiles/shuriken_thrower.hpp"
+#include "game/enemies/projectiles/thrown_spear.hpp"
 #include "game/enemies/sensors/animal_ai_config.hpp"
 #include "game/enemies/sensors/animal_check_borders_and_objects.hpp"
 #include "game/enemies/sensors/ray_casts_checkers.hpp"
@@ -791,6 +792,7 @@ void registerAll() {
     engine::registerComponent<Shuriken>("Shuriken");
     engine::registerComponent<FakeArrow>("FakeArrow");
     engine::registerComponent<FakeArrow1>("FakeArrow1");
+    engine::registerComponent<ThrownSpear>("ThrownSpear");
     AnimalAIConfig::registerLoader();
     engine::registerComponent<RayCastsCheckers>("RayCastsCheckers");
     engine::registerComponent<AnimalCheckBordersAndObjects>("AnimalCheckBordersAndObjects");

@@ -8,6 +8,7 @@
 #include "engine/anim/state_animator.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/data/template_ref.hpp"
 #include "engine/physics/body.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/damage/jumper_strumper.hpp"
@@ -17,6 +18,7 @@
 #include "game/enemies/trees/skeleton_rise_and_dead.hpp"
 #include "game/enemies/trees/skeleton_shield.hpp"
 #include "game/enemies/trees/stars_that_follow.hpp"
+#include "game/flow/state/game_manager.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "game/hero/controller/players_controller.hpp"
 #include "tests/game/enemies/melee/melee_arena.hpp"
@@ -234,6 +236,40 @@ TEST_F(SkeletonRise, StunStarsFollowTheSkeletonWhileItIsUpAndGoWhenItCollapsesOr
         if (collapse) world().destroy(&s);
         runFrames(1);
     }
+}
+
+TEST_F(SkeletonRise, TheSwordPassesOverTheHeapOfAFallenShieldSkeleton) {
+    // The shipped controller strikes with its own reach and layers; it is driven by hand here.
+    makeWith<game::GameManager>("GameManager").setEnabled(false);
+    engine::Object* kept = engine::instantiate(world(), engine::TemplateRef("Kept/PlayersController"));
+    ASSERT_NE(kept, nullptr);
+    auto& controller = *kept->get<game::PlayersController>();
+    controller.setEnabled(false);
+    engine::Object& s = bones("Enemies/SkeletonShield", {-2, 0.5f});
+    s.findChild("Detector")->get<game::DetectPlayerOnStandBy>()->noNeedDetectionToRise = true;
+    ASSERT_GT(secondsUntil([&] { return up(s); }, 4), 0);
+    cycle(s).StandBy();
+    ASSERT_TRUE(down(s));
+    runSeconds(0.6); // the heap settles and the collapse's hit cooldown is long over
+    auto& damage = *s.get<game::EnemiesDamage>();
+    const float health = damage.currentHealth;
+    const engine::Vec3 heap = s.position();
+
+    // Behind it and facing it, the heap well inside the sword's circle.
+    engine::Object& h = hero(heap.x - 0.7f);
+    controller.playerOne = nullptr;
+    controller.GetPlayer();
+    runFrames(1);
+    engine::LogCapture log;
+    controller.AttackProceed();
+    runSeconds(0.5);
+    ASSERT_FALSE(log.contains("Impact1 Called")) << "the heap lies inside the sword's circle";
+    EXPECT_FLOAT_EQ(damage.currentHealth, health) << "and takes no health from it";
+    EXPECT_FALSE(damage.dead);
+    EXPECT_NEAR(s.position().x, heap.x, 0.05f) << "nor knocks it about";
+    EXPECT_TRUE(down(s));
+    world().destroy(&h);
+    EXPECT_GT(secondsUntil([&] { return up(s); }, 8), 0) << "it gets up again as usual";
 }
 
 } // namespace

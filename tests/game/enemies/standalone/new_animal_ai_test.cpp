@@ -214,6 +214,19 @@ TEST_F(NewAnimalAIArena, ATurnFacesTheOtherWayAndFlipsTheSharedDistances) {
     EXPECT_EQ(ai->walkDirection, -1) << "turned once";
 }
 
+TEST_F(NewAnimalAIArena, AnotherWolfOnTheSameTemplateSeesTheTurnInItsBackProbe) {
+    // The tuning is one shared asset, and a turn flips its distances for every beast that holds it.
+    engine::Ref<engine::Object> other = spawn("Enemies/Wolf", {100, 0.4f, 0});
+    auto* otherNose = other->get<game::AnimalCheckBordersAndObjects>();
+    ASSERT_EQ(otherNose->config, ai->config);
+    put(120, false);
+    ai->currentState = State::ChangeDirection;
+    runFrames(1);
+    ASSERT_EQ(ai->walkDirection, -1);
+    EXPECT_FLOAT_EQ(otherNose->config->DistanceBackwards, -0.8f) << "its back probe now lies on its right";
+    EXPECT_EQ(other->localScale().x, 1) << "though it has not turned";
+}
+
 TEST_F(NewAnimalAIArena, AChosenTurnWaitsForItsPauseAndTurnsOnce) {
     runSeconds(4.5); // the first turn of the run may come once 4 s have passed
     put(120, false);
