@@ -176,58 +176,64 @@ void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
 
 void PhysicsWorld::detectLayerPairs(std::vector<PairState>& out) {
     // Box2D pairs only what involves a dynamic body; triggers and flagged kinematic bodies between
-    // non-dynamic bodies are found here.
-    auto kinematicFlag = [](const ColliderRecord& r) {
-        return r.host && r.host->type == b2_kinematicBody && r.host->body->kinematicContacts_;
-    };
-    for (auto& rp : colliders_) {
-        ColliderRecord& r = *rp;
-        if (!r.host || r.host->type == b2_dynamicBody || r.fixtures.empty() || r.leaving) continue;
-        b2AABB box;
-        box.lowerBound.SetZero();
-        box.upperBound.SetZero();
-        bool first = true;
-        for (b2Fixture* f : r.fixtures)
-            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                if (first)
-                    box = f->GetAABB(i);
-                else
-                    box.Combine(f->GetAABB(i));
-                first = false;
-            }
-        auto cb = queryFn([&](b2Fixture* f2) {
-            ColliderRecord* r2 = colliderOf(f2);
-            if (!r2 || r2 == &r || r2->host == r.host || r2->leaving) return true;
-            if (f2->GetBody()->GetType() == b2_dynamicBody) return true;
-            if (!(r.trigger || r2->trigger || kinematicFlag(r) || kinematicFlag(*r2))) return true;
-            if (!pairAllowed(*r.collider, *r2->collider)) return true;
-            bool touching = false;
-            for (b2Fixture* f : r.fixtures) {
-                for (int i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i)
-                    for (int j = 0; j < f2->GetShape()->GetChildCount() && !touching; ++j)
-                        touching = b2TestOverlap(f->GetShape(), i, f2->GetShape(), j, f->GetBody()->GetTransform(),
-                                                 f2->GetBody()->GetTransform());
-                if (touching) break;
-            }
-            if (!touching) return true;
-            bool aFirst = false;
-            PairState p = pairOf(r, *r2, aFirst);
-            ColliderRecord* lo = aFirst ? &r : r2;
-            ColliderRecord* hi = aFirst ? r2 : &r;
-            Bounds ba = boundsOf(*p.a), bb = boundsOf(*p.b);
-            Vec2 mn{std::max(ba.min.x, bb.min.x), std::max(ba.min.y, bb.min.y)};
-            Vec2 mx{std::min(ba.max.x, bb.max.x), std::min(ba.max.y, bb.max.y)};
-            p.pointCount = 1;
-            p.points[0] = (mn + mx) * 0.5f;
-            p.normal = (ba.centre() - bb.centre()).normalised();
-            Vec2 va = lo->host ? fromB2(lo->host->b2->GetLinearVelocity()) : Vec2{};
-            Vec2 vb = hi->host ? fromB2(hi->host->b2->GetLinearVelocity()) : Vec2{};
-            p.relVel = vb - va;
-            out.push_back(std::move(p));
-            return true;
-        });
-        world_->QueryAABB(&cb, box);
+    // non-dynamic bodies are found here. Only colliders on static or kinematic bodies look: a map's plain
+    // blocks have no body, and its many dynamic bodies pair through Box2D.
+    for (auto& bp : bodies_) {
+        if (bp->type == b2_dynamicBody) continue;
+        for (ColliderRecord* rp : bp->colliders)
+            detectLayerPairsOf(*rp, out);
     }
+}
+
+void PhysicsWorld::detectLayerPairsOf(ColliderRecord& r, std::vector<PairState>& out) {
+    auto kinematicFlag = [](const ColliderRecord& x) {
+        return x.host && x.host->type == b2_kinematicBody && x.host->body->kinematicContacts_;
+    };
+    if (r.fixtures.empty() || r.leaving) return;
+    b2AABB box;
+    box.lowerBound.SetZero();
+    box.upperBound.SetZero();
+    bool first = true;
+    for (b2Fixture* f : r.fixtures)
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            if (first)
+                box = f->GetAABB(i);
+            else
+                box.Combine(f->GetAABB(i));
+            first = false;
+        }
+    auto cb = queryFn([&](b2Fixture* f2) {
+        ColliderRecord* r2 = colliderOf(f2);
+        if (!r2 || r2 == &r || r2->host == r.host || r2->leaving) return true;
+        if (f2->GetBody()->GetType() == b2_dynamicBody) return true;
+        if (!(r.trigger || r2->trigger || kinematicFlag(r) || kinematicFlag(*r2))) return true;
+        if (!pairAllowed(*r.collider, *r2->collider)) return true;
+        bool touching = false;
+        for (b2Fixture* f : r.fixtures) {
+            for (int i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i)
+                for (int j = 0; j < f2->GetShape()->GetChildCount() && !touching; ++j)
+                    touching = b2TestOverlap(f->GetShape(), i, f2->GetShape(), j, f->GetBody()->GetTransform(),
+                                             f2->GetBody()->GetTransform());
+            if (touching) break;
+        }
+        if (!touching) return true;
+        bool aFirst = false;
+        PairState p = pairOf(r, *r2, aFirst);
+        ColliderRecord* lo = aFirst ? &r : r2;
+        ColliderRecord* hi = aFirst ? r2 : &r;
+        Bounds ba = boundsOf(*p.a), bb = boundsOf(*p.b);
+        Vec2 mn{std::max(ba.min.x, bb.min.x), std::max(ba.min.y, bb.min.y)};
+        Vec2 mx{std::min(ba.max.x, bb.max.x), std::min(ba.max.y, bb.max.y)};
+        p.pointCount = 1;
+        p.points[0] = (mn + mx) * 0.5f;
+        p.normal = (ba.centre() - bb.centre()).normalised();
+        Vec2 va = lo->host ? fromB2(lo->host->b2->GetLinearVelocity()) : Vec2{};
+        Vec2 vb = hi->host ? fromB2(hi->host->b2->GetLinearVelocity()) : Vec2{};
+        p.relVel = vb - va;
+        out.push_back(std::move(p));
+        return true;
+    });
+    world_->QueryAABB(&cb, box);
 }
 
 } // namespace engine::detail

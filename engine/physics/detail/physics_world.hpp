@@ -153,6 +153,7 @@ private:
     void collectPairs(std::vector<PairState>& out);
     PairState pairOf(ColliderRecord& x, ColliderRecord& y, bool& aFirst);
     void detectLayerPairs(std::vector<PairState>& out);
+    void detectLayerPairsOf(ColliderRecord& r, std::vector<PairState>& out);
     void sortBodies();
     enum class Refusal { NonFinite, ZeroLength, TooLarge, Count };
     static bool finite(Vec2 v);
