@@ -71,6 +71,7 @@ void ContactBook::colliderLeaving(const Collider& c) {
 }
 
 void ContactBook::update(std::vector<PairState>& current) {
+    collectedAt_ = owner_.hookStamp(); // nothing ran since the pairs were collected
     // Sort small keys, not the pair records. The touching pairs mostly come in the same order as in the step
     // before: the last order is kept when it still sorts them (the sorted order is unique).
     auto before = [](const Order& x, const Order& y) { return x.key < y.key || (x.key == y.key && x.index < y.index); };
@@ -176,7 +177,7 @@ bool ContactBook::stillValid(const PairState& p) const {
 bool ContactBook::staysHeard(const PairState& p) const {
     // Most touching pairs have no stay hook on either side: the check costs less than a delivery to nobody.
     // The answer found when the pair was collected holds while no component list and no host changed.
-    if (p.heardAt == owner_.hookStamp()) return p.heard;
+    if (collectedAt_ == owner_.hookStamp()) return p.heard;
     bool trigger = p.trigger();
     for (const Collider* side : {p.a, p.b}) {
         const Object& own = side->object();

@@ -30,17 +30,16 @@ struct PairState {
     PairKey key;
     Collider* a = nullptr; // the lower creation order
     Collider* b = nullptr;
-    bool aTrigger = false, bTrigger = false;
-    bool begun = false;
-    bool ended = false; // removed during a dispatch, erased after it
-    bool heard = false; // whether a stay would reach a hook, while the world's hook stamp is heardAt
-    uint64_t heardAt = ~0ull;
     Ref<Body> bodyA, bodyB;
     // Contact data in a→b terms: normal points from b toward a; relVel = v(b) − v(a).
     Vec2 points[2]{};
-    int pointCount = 0;
     Vec2 normal{};
     Vec2 relVel{};
+    uint8_t pointCount = 0;
+    bool aTrigger = false, bTrigger = false;
+    bool begun = false;
+    bool ended = false; // removed during a dispatch, erased after it
+    bool heard = false; // whether a stay would reach a hook, as things stood when the pair was collected
     bool trigger() const { return aTrigger || bTrigger; }
 };
 
@@ -116,6 +115,7 @@ private:
     std::vector<uint32_t> begins_, stays_;          // into pairs_ after the merge
     std::vector<std::unique_ptr<Object>> departed_; // stand-ins of freed colliders' objects
     bool dispatching_ = false;
+    uint64_t collectedAt_ = ~0ull; // the owner's hook stamp when this step's pairs were collected
 };
 
 } // namespace engine::detail

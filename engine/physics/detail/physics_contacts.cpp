@@ -128,7 +128,6 @@ PairState PhysicsWorld::pairOf(ColliderRecord& x, ColliderRecord& y, bool& aFirs
     if (hi.host) p.bodyB = hi.host->ref;
     bool trigger = p.trigger();
     p.heard = staysHeard(lo, trigger) || staysHeard(hi, trigger);
-    p.heardAt = hookStamp();
     return p;
 }
 
@@ -150,7 +149,7 @@ void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
         if (!p.trigger()) {
             const b2WorldManifold& wm = t.manifold;
             int n = std::min(t.pointCount, 2);
-            p.pointCount = n;
+            p.pointCount = static_cast<uint8_t>(n);
             for (int i = 0; i < n; ++i)
                 p.points[i] = fromB2(wm.points[i]);
             // Box2D's normal points from fixture A to B; ours from b toward a.
@@ -164,8 +163,7 @@ void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
             if (it != preSolved_.end() && it->contact == c) {
                 rel = it->relVel;
             } else {
-                rel =
-                    c->GetFixtureB()->GetBody()->GetLinearVelocity() - c->GetFixtureA()->GetBody()->GetLinearVelocity();
+                rel = t.bodyB->GetLinearVelocity() - t.bodyA->GetLinearVelocity();
             }
             p.relVel = aFirst ? fromB2(rel) : -fromB2(rel);
         }

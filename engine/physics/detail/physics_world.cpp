@@ -943,15 +943,16 @@ void PhysicsWorld::gatherTouching() {
     // Each touching contact's world manifold is computed once, for the resting snap and the pair table.
     touching_.clear();
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        __builtin_prefetch(c->GetNext()); // a list through memory: the next one is on its way meanwhile
         if (!c->IsTouching()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        Touching t{c, colliderOf(fa), colliderOf(fb), c->GetManifold()->pointCount, {}};
+        Touching t{c, colliderOf(fa), colliderOf(fb), fa->GetBody(), fb->GetBody(), c->GetManifold()->pointCount, {}};
         bool sensor = fa->IsSensor() || fb->IsSensor();
         if (!sensor) c->GetWorldManifold(&t.manifold);
         touching_.push_back(t);
         if (sensor || !c->IsEnabled() || std::abs(t.manifold.normal.y) < 0.7f) continue;
-        for (b2Body* b : {fa->GetBody(), fb->GetBody()})
+        for (b2Body* b : {t.bodyA, t.bodyB})
             if (auto* br = reinterpret_cast<BodyRecord*>(b->GetUserData().pointer); br && !br->supported) {
                 br->supported = true;
                 supported_.push_back(br);

@@ -205,6 +205,8 @@ private:
         b2Contact* contact;
         ColliderRecord* a; // of fixture A and B, read while the contact was at hand
         ColliderRecord* b;
+        b2Body* bodyA;
+        b2Body* bodyB;
         int pointCount;
         b2WorldManifold manifold; // solid contacts only
     };
