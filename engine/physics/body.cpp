@@ -151,6 +151,7 @@ void Body::moveTo(Vec2 position) {
     if (!record_ || type_ == BodyType::Static) return;
     record_->hasMove = true;
     record_->moveTarget = toB2(position);
+    sim(*this).bodySteered(*record_.get());
 }
 
 void Body::turnTo(float degrees) {
@@ -158,6 +159,7 @@ void Body::turnTo(float degrees) {
     if (!record_ || type_ == BodyType::Static) return;
     record_->hasTurn = true;
     record_->turnTarget = degrees * mathf::deg2rad;
+    sim(*this).bodySteered(*record_.get());
 }
 
 void Body::setConstraints(BodyConstraints c) {

@@ -146,6 +146,7 @@ void PhysicsWorld::destroyBodyRecord(BodyRecord& r) {
     r.colliders.clear();
     if (r.stale) eraseValue(staleBodies_, &r);
     if (r.massListed) eraseValue(massPending_, &r);
+    if (r.steeredListed) eraseValue(steered_, &r);
     world_->DestroyBody(r.b2);
     r.body->record_.set(nullptr);
     // The order is made again before its next use.
@@ -164,6 +165,7 @@ void PhysicsWorld::applyBodySettings(BodyRecord& r) {
     }
     r.type = t;
     r.constraints = b.constraints_;
+    if (r.constraints != BodyConstraints::None) bodySteered(r);
     r.b2->SetGravityScale(b.gravityScale_);
     r.b2->SetLinearDamping(b.linearDamping_);
     r.b2->SetAngularDamping(b.angularDamping_);
@@ -829,10 +831,9 @@ void PhysicsWorld::step(float dt) {
     stepDt_ = dt;
     syncTransforms(true);
     const float inv = dt > 0 ? 1.0f / dt : 0.0f;
-    for (auto& rp : bodies_) {
+    for (BodyRecord* rp : steered_) {
         BodyRecord& r = *rp;
-        // Most bodies are neither moved to a target nor constrained: the record alone tells.
-        if (r.type == b2_staticBody || (!r.hasMove && !r.hasTurn && r.constraints == BodyConstraints::None)) continue;
+        if (r.type == b2_staticBody) continue;
         Body& b = *r.body;
         if (r.hasMove) {
             r.savedVelocity = r.b2->GetLinearVelocity();
@@ -912,6 +913,11 @@ void PhysicsWorld::step(float dt) {
         }
         writeBack(r);
     }
+    // Targets were used up; constraints hold until they change.
+    std::erase_if(steered_, [](BodyRecord* r) {
+        r->steeredListed = r->constraints != BodyConstraints::None;
+        return !r->steeredListed;
+    });
     gatherTouching();
     for (BodyRecord* r : supported_) {
         snapResting(*r);

@@ -45,6 +45,12 @@ public:
     void addBody(Body& body);
     void removeBody(Body& body);
     void bodySettingsChanged(Body& body);
+    // A body moved or turned to a target in the next step, or constrained: the step looks at it.
+    void bodySteered(BodyRecord& r) {
+        if (r.steeredListed) return;
+        r.steeredListed = true;
+        steered_.push_back(&r);
+    }
     // Joints whose partner this body was stay inactive until given a new partner.
     void partnerGone(Body& body);
     void refreshCollider(Collider& c);
@@ -212,6 +218,7 @@ private:
     };
     std::vector<Touching> touching_;
     std::vector<BodyRecord*> supported_; // dynamic or not, touching solid support in this step
+    std::vector<BodyRecord*> steered_;   // bodies with a target or constraints, the others left alone
     bool refusalsLogged_[static_cast<size_t>(Refusal::Count)] = {};
     // Reused by the single-hit queries.
     std::vector<Hit> hitScratch_;

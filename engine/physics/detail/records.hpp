@@ -38,6 +38,7 @@ struct BodyRecord {
     size_t slot = 0;          // place in the world's list
     bool stale = false;       // listed for the next sync
     bool massListed = false;
+    bool steeredListed = false;
     b2Body* b2 = nullptr;
     // The body's settings as last applied (its setters reapply them), read by the step without touching
     // the body or the simulation's copy.
