@@ -135,9 +135,9 @@ void PhysicsWorld::collectPairs(std::vector<PairState>& out) {
     out.clear();
     const size_t count = touching_.size();
     for (size_t at = 0; at < count; ++at) {
-        if (at + 4 < count) { // the records lie apart in memory: fetched a few pairs ahead
-            __builtin_prefetch(touching_[at + 4].a);
-            __builtin_prefetch(touching_[at + 4].b);
+        if (at + 8 < count) { // the records lie apart in memory: fetched some pairs ahead
+            __builtin_prefetch(touching_[at + 8].a);
+            __builtin_prefetch(touching_[at + 8].b);
         }
         const Touching& t = touching_[at];
         b2Contact* c = t.contact;
