@@ -1,5 +1,7 @@
 #include "tests/game/kit/route_kit.hpp"
 
+#include <gtest/gtest.h>
+
 #include "game/flow/state/global_vars_in_game.hpp"
 
 namespace gamekit {
@@ -22,6 +24,22 @@ RoutePlay playRoute(const Segment& route, const EachFrame& eachFrame) {
     removeSegmentSaves(route);
     game::GlobalVarsInGame::resetToDefaults();
     return r;
+}
+
+void expectLeavesByTheExit(const RoutePlay& r, const std::string& map) {
+    ASSERT_TRUE(r.run.started);
+    ASSERT_FALSE(r.scenes.empty());
+    EXPECT_EQ(r.scenes.front(), map);
+    ASSERT_TRUE(r.doorOpenFrame);
+    ASSERT_TRUE(r.walkInFrame);
+    ASSERT_TRUE(r.exitFrame);
+    ASSERT_TRUE(r.completeLevelFrame) << "the exit leads to the completion screen";
+    EXPECT_LT(*r.doorOpenFrame, *r.walkInFrame);
+    EXPECT_LT(*r.walkInFrame, *r.exitFrame);
+    EXPECT_LT(*r.exitFrame, *r.completeLevelFrame);
+    EXPECT_EQ(r.deaths, 0);
+    for (const app::TraceLine& l : r.run.problems())
+        ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
 }
 
 } // namespace gamekit
