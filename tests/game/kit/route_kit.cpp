@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/flow/state/global_vars_in_game.hpp"
-
 namespace gamekit {
 
 RoutePlay playRoute(const Segment& route, const EachFrame& eachFrame) {
     RoutePlay r;
-    r.run = playSegment(route, eachFrame);
+    r.run = playSegmentAndTidy(route, eachFrame);
     for (const app::TraceLine& l : r.run.trace) {
         if (l.kind == "scene") {
             r.scenes.push_back(l.text.substr(0, l.text.find(' ')));
@@ -21,8 +19,6 @@ RoutePlay playRoute(const Segment& route, const EachFrame& eachFrame) {
             r.exitFrame = l.frame;
         if (l.kind == "hero" && l.text.rfind("dies", 0) == 0) ++r.deaths;
     }
-    removeSegmentSaves(route);
-    game::GlobalVarsInGame::resetToDefaults();
     return r;
 }
 
