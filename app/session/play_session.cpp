@@ -1075,10 +1075,17 @@ private:
         shieldFlash_ = flash;
     }
 
+    // An enemy's turns are told only while the hero is near enough to see them: within about half the
+    // view's width of it.
+    static constexpr float kInView = 9;
+    bool heroNear(engine::Vec3 at) const { return body_ && std::fabs(body_->object().position().x - at.x) <= kInView; }
+    void emitTurn(const std::string& name, bool right, engine::Vec3 at) {
+        emit("enemy", "'" + name + "' turns " + (right ? "right" : "left") + " at " + xy(at));
+    }
+
     // Slimes: hunting the hero while they see him and crawling on when they lose him, turning away blind
     // after touching him, and the turns at edges and walls while the hero is near enough to see them.
     void observeSlimes() {
-        constexpr float kInView = 9; // about half the view's width
         for (WatchedSlime& s : slimes_) {
             if (!s.slime || s.slime->dead) continue;
             game::Slime& slime = *s.slime;
@@ -1094,9 +1101,8 @@ private:
             const bool hunting = slime.moveSpeed == slime.runSpeed && slime.moveSpeed != slime.walkSpeed;
             if (hunting && !s.hunting) emit("enemy", "'" + s.name + "' sees the hero and hunts him from " + xy(at));
             if (!hunting && s.hunting) emit("enemy", "'" + s.name + "' loses the hero and crawls on");
-            const bool near = body_ && std::fabs(body_->object().position().x - at.x) <= kInView;
-            if (slime.isFacingRight != s.facingRight && !touched && near)
-                emit("enemy", "'" + s.name + "' turns " + (slime.isFacingRight ? "right" : "left") + " at " + xy(at));
+            const bool near = heroNear(at);
+            if (slime.isFacingRight != s.facingRight && !touched && near) emitTurn(s.name, slime.isFacingRight, at);
             s.blind = blind;
             s.blindLeft = slime.canChaseAgainTimer;
             s.hunting = hunting;
@@ -1121,15 +1127,13 @@ private:
     }
 
     void observeTrainingSkeletons() {
-        constexpr float kInView = 9; // about half the view's width
         for (WatchedTrainingSkeleton& s : skeletons_) {
             // Lying down or broken, it does nothing.
             if (!s.ai || !s.ai->enabled()) continue;
             const game::DummySekeletonAI& ai = *s.ai;
             const engine::Vec3 at = ai.object().position();
-            const bool near = body_ && std::fabs(body_->object().position().x - at.x) <= kInView;
-            if (ai.isFacingRight != s.facingRight && near)
-                emit("enemy", "'" + s.name + "' turns " + (ai.isFacingRight ? "right" : "left") + " at " + xy(at));
+            const bool near = heroNear(at);
+            if (ai.isFacingRight != s.facingRight && near) emitTurn(s.name, ai.isFacingRight, at);
             if (!ai.canAttack && s.canAttack)
                 emit("enemy", "'" + s.name + "' faces the hero within reach and swings " +
                                   (ai.stopMoving ? "its second attack, standing still" : "its first attack") + " at " +
@@ -1293,14 +1297,13 @@ private:
     }
 
     void observeWildBeasts() {
-        constexpr float kInView = 9; // about half the view's width
         for (WatchedBeast& b : beasts_) {
             game::AnimalAI* older = b.older.get();
             game::NewAnimalAI* newer = b.newer.get();
             engine::Component* ai = older ? static_cast<engine::Component*>(older) : newer;
             if (!ai || !ai->enabled()) continue; // gone, or dead
             const engine::Vec3 at = ai->object().position();
-            const bool near = body_ && std::fabs(body_->object().position().x - at.x) <= kInView;
+            const bool near = heroNear(at);
             const bool angry = older ? older->isAgressive : newer->isAgressive;
             if (angry && !b.angry) emit("enemy", "'" + b.name + "' turns aggressive");
             b.angry = angry;
@@ -1320,8 +1323,7 @@ private:
             b.biting = biting;
             const float facing =
                 older ? (ai->object().localScale().x < 0 ? -1.f : 1.f) : (ai->object().localScale().x > 0 ? 1.f : -1.f);
-            if (facing != b.facing && near)
-                emit("enemy", "'" + b.name + "' turns " + (facing > 0 ? "right" : "left") + " at " + xy(at));
+            if (facing != b.facing && near) emitTurn(b.name, facing > 0, at);
             b.facing = facing;
         }
         for (WatchedBee& b : bees_) {

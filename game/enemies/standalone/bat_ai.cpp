@@ -6,48 +6,32 @@
 #include "engine/audio/sound_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
-#include "engine/nav/path_requester.hpp"
 #include "engine/physics/body.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/physics/collision.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/render/light.hpp"
 #include "engine/scene/world.hpp"
 #include "game/enemies/damage/enemies_damage.hpp"
-#include "game/enemies/standalone/flyer_path.hpp"
-#include "game/hero/body/player_one_script.hpp"
 
 namespace game {
 
 namespace {
-constexpr double kRepathPeriod = 0.5;
 constexpr float kLoseInterestDistance = 7;
 constexpr float kAttackDistance = 1;
 constexpr float kOnSpot = 0.2f;
-constexpr float kFacingSpeed = 0.1f;
 } // namespace
 
 void BatAI::describe(engine::TypeBuilder<BatAI>& t) {
-    t.field("target", &BatAI::target)
-        .field("speed", &BatAI::speed)
-        .field("nextWaypointDistance", &BatAI::nextWaypointDistance)
-        .field("checkPlayerRadius", &BatAI::checkPlayerRadius)
-        .field("playerMask", &BatAI::playerMask)
-        .field("distanceToPlayer", &BatAI::distanceToPlayer)
-        .field("setTime", &BatAI::setTime)
+    describeFlyer(t);
+    t.field("setTime", &BatAI::setTime)
         .field("luckyStrike", &BatAI::luckyStrike)
         .field("light2D", &BatAI::light2D)
         .field("AudioSourceFlyingBat", &BatAI::AudioSourceFlyingBat)
         .field("MaxHealth", &BatAI::MaxHealth);
-    t.method("UpdatePath", &BatAI::UpdatePath);
     t.method("CheckPlayer", &BatAI::CheckPlayer);
     t.method("Death", &BatAI::Death);
 }
 
 void BatAI::begin() {
-    seeker = get<engine::PathRequester>();
-    rb = get<engine::Body>();
-    startingPos = rb ? rb->position() : object().position().xy();
+    takeFlightParts();
     animator = get<engine::StateAnimator>();
     callRepeating("UpdatePath", 0, kRepathPeriod);
     timeSeeking = setTime;
@@ -58,40 +42,9 @@ void BatAI::begin() {
     if (light2D) light2D->setEnabled(false);
 }
 
-bool BatAI::seekerDone() const {
-    return seeker && !seeker->isDestroyed() && seeker->idle();
-}
-
-void BatAI::UpdatePath() {
-    // The death may switch this component off before its own frame sees it: a corpse asks no more paths.
-    if (damage_ && damage_->dead) {
-        cancelCalls("UpdatePath");
-        return;
-    }
-    if (!rb) return;
-    const engine::Vec3 from{rb->position().x, rb->position().y, 0};
-    engine::Ref<BatAI> self(this);
-    auto answer = [self](const engine::Path& p) {
-        if (self) self->OnPathComplete(p);
-    };
-    if (seekerDone() && target) seeker->request(from, target->position(), answer);
-    if (seekerDone() && !target && awake) seeker->request(from, {newDestination.x, newDestination.y, 0}, answer);
-}
-
-void BatAI::OnPathComplete(const engine::Path& p) {
-    if (p.failed) return;
-    path = p;
-    currentWaypoint = 0;
-}
-
 void BatAI::CheckPlayer() {
-    hitSurroundings =
-        engine::physics().circleAll(object().position().xy(), checkPlayerRadius, engine::QueryFilter::of(playerMask));
-    for (engine::Collider* c : hitSurroundings) {
-        if (!c->object().hasTag("PlayerOne")) continue;
-        if (engine::Random::global().integer(0, 100) > 25) player = &c->object();
-        break;
-    }
+    if (engine::Object* hero = heroInCircle())
+        if (engine::Random::global().integer(0, 100) > 25) player = hero;
 }
 
 void BatAI::frame() {
@@ -118,10 +71,7 @@ void BatAI::frame() {
         AudioSourceFlyingBat->play();
     }
 
-    if (rb) {
-        if (flyer::followPath(*rb, path, currentWaypoint, speed, nextWaypointDistance, dt))
-            flyer::faceBy(object(), rb->velocity().x, kFacingSpeed);
-    }
+    fly(dt);
 }
 
 void BatAI::chase() {
@@ -177,20 +127,6 @@ void BatAI::Death() {
     // A dead bat asks no more paths: its requester goes with its death.
     cancelCalls("UpdatePath");
     setEnabled(false);
-}
-
-void BatAI::wakeByBomb(engine::Object& other) {
-    if (!other.hasTag("Medibomb")) return;
-    if (auto hero = world().findFirst<PlayerOneScript>()) player = &hero->object();
-}
-
-void BatAI::collisionBegin(const engine::Collision& collision) {
-    if (collision.other) wakeByBomb(collision.other->object());
-    if (collision.otherObject) wakeByBomb(*collision.otherObject);
-}
-
-void BatAI::triggerBegin(engine::Collider& other) {
-    wakeByBomb(other.object());
 }
 
 } // namespace game

@@ -3,9 +3,6 @@
 #include "engine/anim/state_animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/body.hpp"
-#include "engine/physics/collision.hpp"
-#include "engine/scene/world.hpp"
-#include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/standalone/frog_hops.hpp"
 
 namespace game {
@@ -24,24 +21,15 @@ void GreenFrog::describe(engine::TypeBuilder<GreenFrog>& t) {
 }
 
 void GreenFrog::begin() {
-    body_ = get<engine::Body>();
-    animator_ = get<engine::StateAnimator>();
-    damage_ = get<EnemiesDamage>();
-    if (damage_) damage_->SetMaxHealth(kHealth);
+    takeParts(kHealth);
 }
 
 void GreenFrog::frame() {
-    HitPauseBool = damage_ && damage_->hitPauseBool;
-    if (!HitPauseBool) {
+    if (!heldByHit()) {
         FrogBehave();
         CheckPlayer();
-    } else if (!stoned) {
-        stoned = true;
-        nextTimeResumePause = static_cast<float>(world().clock().gameTime()) + stonedTime;
-        HurtJump();
     }
-    HitPause();
-    timerLeft -= static_cast<float>(world().clock().frameDt());
+    endFrame();
 }
 
 void GreenFrog::FrogBehave() {
@@ -71,36 +59,8 @@ void GreenFrog::Jump() {
     engine::log::info("'" + object().name() + "' hops straight up from " + frog::place(object()));
 }
 
-void GreenFrog::HurtJump() {
-    if (animator_) animator_->setBoolParam("Stoned", true);
-    newVelocity = {0, 0};
-    newForce = {direction * frog::hurtLeapSide, frog::hurtLeapUp};
-    frog::hurtLeap(body_.get(), direction);
-}
-
-void GreenFrog::HitPause() {
-    if (!(nextTimeResumePause < static_cast<float>(world().clock().gameTime()))) return;
-    stoned = false;
-    if (damage_) damage_->hitPauseBool = false;
-    if (animator_) animator_->setBoolParam("Stoned", false);
-}
-
 void GreenFrog::collisionBegin(const engine::Collision&) {
-    if (animator_) {
-        animator_->setBoolParam("JumpUp", false);
-        animator_->setBoolParam("Fall", false);
-    }
-    isTouching = true;
-}
-
-void GreenFrog::collisionStay(const engine::Collision&) {
-    if (!animator_) return;
-    animator_->setBoolParam("JumpUp", false);
-    animator_->setBoolParam("Fall", false);
-}
-
-void GreenFrog::collisionEnd(const engine::Collision&) {
-    isTouching = false;
+    land();
 }
 
 } // namespace game

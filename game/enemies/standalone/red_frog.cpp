@@ -6,12 +6,9 @@
 #include "engine/core/object.hpp"
 #include "engine/data/asset_field.hpp"
 #include "engine/physics/body.hpp"
-#include "engine/physics/collision.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite_view.hpp"
-#include "engine/scene/world.hpp"
-#include "game/enemies/damage/enemies_damage.hpp"
 #include "game/enemies/standalone/frog_hops.hpp"
 
 namespace game {
@@ -41,26 +38,17 @@ void RedFrog::begin() {
     tempJumpForce = jumpForce;
     if (!spriteRenderer) spriteRenderer = get<engine::SpriteView>();
     if (spriteRenderer) spriteRenderer->ownMaterial()->setColor("_Color", {1, 0, 0, 1});
-    body_ = get<engine::Body>();
-    animator_ = get<engine::StateAnimator>();
-    damage_ = get<EnemiesDamage>();
-    if (damage_) damage_->SetMaxHealth(kHealth);
+    takeParts(kHealth);
 }
 
 void RedFrog::frame() {
-    HitPauseBool = damage_ && damage_->hitPauseBool;
-    if (!HitPauseBool) {
+    if (!heldByHit()) {
         CheckPlayer();
         FrogBehave();
         CheckWalls();
         ChekFalling();
-    } else if (!stoned) {
-        stoned = true;
-        nextTimeResumePause = static_cast<float>(world().clock().gameTime()) + stonedTime;
-        HurtJump();
     }
-    HitPause();
-    timerLeft -= static_cast<float>(world().clock().frameDt());
+    endFrame();
 }
 
 void RedFrog::CheckPlayer() {
@@ -142,27 +130,9 @@ void RedFrog::ChekFalling() {
     fallingRightBool = !physics.rayFirst({p.x + distanceFall, p.y}, {0, -1}, distanceUpwards, ground);
 }
 
-void RedFrog::HurtJump() {
-    if (animator_) animator_->setBoolParam("Hurt", true);
-    newVelocity = {0, 0};
-    newForce = {direction * frog::hurtLeapSide, frog::hurtLeapUp};
-    frog::hurtLeap(body_.get(), direction);
-}
-
-void RedFrog::HitPause() {
-    if (!(nextTimeResumePause < static_cast<float>(world().clock().gameTime()))) return;
-    stoned = false;
-    if (damage_) damage_->hitPauseBool = false;
-    if (animator_) animator_->setBoolParam("Hurt", false);
-}
-
 void RedFrog::collisionBegin(const engine::Collision&) {
-    if (animator_) {
-        animator_->setBoolParam("JumpUp", false);
-        animator_->setBoolParam("Fall", false);
-    }
+    land();
     isJumping = false;
-    isTouching = true;
     if (body_) body_->setMaterial(fullFriction);
     if (isChaseingPlayer || isChangeing) return;
     const float sx = object().localScale().x;
@@ -171,16 +141,6 @@ void RedFrog::collisionBegin(const engine::Collision&) {
         isChangeing = true;
         ChangeFacingDirection();
     }
-}
-
-void RedFrog::collisionStay(const engine::Collision&) {
-    if (!animator_) return;
-    animator_->setBoolParam("JumpUp", false);
-    animator_->setBoolParam("Fall", false);
-}
-
-void RedFrog::collisionEnd(const engine::Collision&) {
-    isTouching = false;
 }
 
 } // namespace game

@@ -3,27 +3,22 @@
 // in half-height hops while he is within 4.5 units. A positive horizontal scale faces left. A hit makes
 // it leap away and rest stunned like the green frog.
 #include <memory>
-#include <vector>
 
-#include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "game/enemies/standalone/frog_ai.hpp"
 
 namespace engine {
-class Body;
-class Collider;
 class PhysicsMaterial;
 class SpriteView;
-class StateAnimator;
-struct Collision;
 } // namespace engine
 
 namespace game {
 
-class EnemiesDamage;
-
-class RedFrog : public engine::Component {
+class RedFrog : public FrogAI {
 public:
     static void describe(engine::TypeBuilder<RedFrog>& t);
+
+    RedFrog() : FrogAI("Hurt") {}
 
     // The hunt starts within this distance of the hero.
     static constexpr float chaseDistance = 4.5f;
@@ -31,23 +26,8 @@ public:
     static constexpr float hopSide = 7;
     static constexpr float huntScale = 3.5f;
 
-    float jumpForce = 0;
     float tempJumpForce = 0;
-    float jumpTimer = 0;
     float chaseingTimer = 0;
-    float timerLeft = 0;
-    bool isTouching = false;
-    bool HitPauseBool = false;
-    bool stoned = false;
-    float stonedTime = 5;
-    float nextTimeResumePause = 0;
-    float radius = 0;
-    engine::LayerMask playerMask;
-    std::vector<engine::Collider*> hitColliders; // the last look only; never kept past the frame
-    engine::Ref<engine::Object> player;
-    float direction = 0;
-    engine::Vec2 newVelocity{};
-    engine::Vec2 newForce{};
     bool isChaseingPlayer = false;
     float dist = 0;
     bool isTouchingWall = false;
@@ -68,8 +48,6 @@ public:
     void begin() override;
     void frame() override;
     void collisionBegin(const engine::Collision& collision) override;
-    void collisionStay(const engine::Collision& collision) override;
-    void collisionEnd(const engine::Collision& collision) override;
 
     void CheckPlayer();
     void FrogBehave();
@@ -78,13 +56,6 @@ public:
     void ChangeFacingDirection();
     void CheckWalls();
     void ChekFalling();
-    void HurtJump();
-    void HitPause();
-
-private:
-    engine::Ref<engine::Body> body_;
-    engine::Ref<engine::StateAnimator> animator_;
-    engine::Ref<EnemiesDamage> damage_;
 };
 
 } // namespace game

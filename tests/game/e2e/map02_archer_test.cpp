@@ -15,13 +15,10 @@
 #include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/enemies/trees/goblins_archer.hpp"
-#include "game/flow/state/global_vars_in_game.hpp"
 #include "game/hero/body/player_one_script.hpp"
 #include "tests/game/kit/segment_kit.hpp"
 
 namespace {
-
-using G = game::GlobalVarsInGame;
 
 const gamekit::Segment kSegment{
     .scene = "Map02", .input = "map02_archer.input", .frames = 1700, .name = "map02-archer"};
@@ -37,7 +34,7 @@ const ArcherRecord& record() {
     static const ArcherRecord r = [] {
         ArcherRecord rec;
         bool killed = false;
-        rec.run = gamekit::playSegment(kSegment, [&](app::PlaySession& play, const gamekit::SegmentRun& sofar) {
+        rec.run = gamekit::playSegmentAndTidy(kSegment, [&](app::PlaySession& play, const gamekit::SegmentRun& sofar) {
             engine::World& w = play.world();
             if (w.activeScene().name != "Map02") return;
             if (engine::Ref<game::PlayerOneScript> hero = w.findFirst<game::PlayerOneScript>()) {
@@ -52,8 +49,6 @@ const ArcherRecord& record() {
                     if (auto* archer = o->get<game::GoblinsArcher>())
                         rec.archerOnAfterDeath = rec.archerOnAfterDeath || archer->enabled();
         });
-        gamekit::removeSegmentSaves(kSegment);
-        G::resetToDefaults();
         return rec;
     }();
     return r;
@@ -84,13 +79,7 @@ TEST(Map02Archer, TheRisenArcherSeesTheHeroShootsAndTheShieldStopsTheArrow) {
         "the shield blocks an arrow of 'SkeletonArcher'",
         "lowers the shield",
     };
-    uint64_t last = 0;
-    for (const std::string& m : moments) {
-        SCOPED_TRACE(m);
-        const std::optional<uint64_t> at = run.frameStarting(m, last);
-        ASSERT_TRUE(at);
-        last = *at;
-    }
+    ASSERT_NO_FATAL_FAILURE(gamekit::expectInOrder(run, moments));
     const uint64_t shot = *run.frameStarting("'SkeletonArcher' shoots an arrow");
     const uint64_t hit = *run.frameStarting("an arrow of 'SkeletonArcher' hits");
     EXPECT_EQ(*run.frameOf("the shield blocks an arrow of 'SkeletonArcher'"), hit) << "the arrow struck the shield";

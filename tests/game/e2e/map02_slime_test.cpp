@@ -14,12 +14,9 @@
 #include "engine/core/object.hpp"
 #include "engine/scene/world.hpp"
 #include "game/enemies/standalone/slime.hpp"
-#include "game/flow/state/global_vars_in_game.hpp"
 #include "tests/game/kit/segment_kit.hpp"
 
 namespace {
-
-using G = game::GlobalVarsInGame;
 
 const gamekit::Segment kSegment{.scene = "Map02", .input = "map02_slime.input", .frames = 900, .name = "map02-slime"};
 
@@ -32,7 +29,7 @@ struct SlimeRecord {
 const SlimeRecord& record() {
     static const SlimeRecord r = [] {
         SlimeRecord rec;
-        rec.run = gamekit::playSegment(kSegment, [&rec](app::PlaySession& play, const gamekit::SegmentRun&) {
+        rec.run = gamekit::playSegmentAndTidy(kSegment, [&rec](app::PlaySession& play, const gamekit::SegmentRun&) {
             engine::World& w = play.world();
             engine::Object* o = w.findByName("Slime");
             game::Slime* slime = o ? o->get<game::Slime>() : nullptr;
@@ -44,8 +41,6 @@ const SlimeRecord& record() {
                 rec.fastest = std::max(rec.fastest, slime->moveSpeed);
             }
         });
-        gamekit::removeSegmentSaves(kSegment);
-        G::resetToDefaults();
         return rec;
     }();
     return r;
@@ -73,13 +68,7 @@ TEST(Map02Slime, ItHuntsTheHeroTouchesHimAndTurnsAwayBlindForTwoSeconds) {
         "'Slime' can see the hero again",
         "'Slime' sees the hero and hunts him from ",
     };
-    uint64_t last = 0;
-    for (const std::string& m : moments) {
-        SCOPED_TRACE(m);
-        const std::optional<uint64_t> at = run.frameStarting(m, last);
-        ASSERT_TRUE(at);
-        last = *at;
-    }
+    ASSERT_NO_FATAL_FAILURE(gamekit::expectInOrder(run, moments));
     const uint64_t touched = *run.frameOf("'Slime' touches the hero and turns away, blind to him");
     EXPECT_EQ(*run.frameStarting("is hurt at "), touched) << "its touch hurt him";
     EXPECT_TRUE(run.frameOf("health 3 -> 2"));

@@ -12,12 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "app/session/play_session.hpp"
-#include "game/flow/state/global_vars_in_game.hpp"
 #include "tests/game/kit/segment_kit.hpp"
 
 namespace {
-
-using G = game::GlobalVarsInGame;
 
 const gamekit::Segment kSegment{.scene = "Map02", .input = "map02_spear.input", .frames = 2420, .name = "map02-spear"};
 
@@ -28,23 +25,10 @@ struct SpearRecord {
 const SpearRecord& record() {
     static const SpearRecord r = [] {
         SpearRecord rec;
-        rec.run = gamekit::playSegment(kSegment);
-        gamekit::removeSegmentSaves(kSegment);
-        G::resetToDefaults();
+        rec.run = gamekit::playSegmentAndTidy(kSegment);
         return rec;
     }();
     return r;
-}
-
-// The moments in the order they happen, each at or after the one before.
-void expectInOrder(const gamekit::SegmentRun& run, const std::vector<std::string>& moments) {
-    uint64_t last = 0;
-    for (const std::string& m : moments) {
-        SCOPED_TRACE(m);
-        const std::optional<uint64_t> at = run.frameStarting(m, last);
-        ASSERT_TRUE(at);
-        last = *at;
-    }
 }
 
 TEST(Map02Spear, TheHeroGoesTheArchersWayAndOverItsLowWallToTheSpearGoblin) {
@@ -52,14 +36,15 @@ TEST(Map02Spear, TheHeroGoesTheArchersWayAndOverItsLowWallToTheSpearGoblin) {
     ASSERT_TRUE(run.started);
     EXPECT_FALSE(run.frameOf("the hero walks in through the exit door"));
     EXPECT_FALSE(run.frameStarting("CompleteLevel loaded"));
-    expectInOrder(run,
-                  {"leaves 'ExitBridge' at (31.5", "'SkeletonArcher' killed", "takes the sword", "in hand: sword"});
+    gamekit::expectInOrder(
+        run, {"leaves 'ExitBridge' at (31.5", "'SkeletonArcher' killed", "takes the sword", "in hand: sword"});
 }
 
 TEST(Map02Spear, TheLeverSwitchesTheShurikenThrowerOnAndItThrows) {
     const gamekit::SegmentRun& run = record().run;
-    expectInOrder(run, {"lever 'ShurikenLever' pulled on", "the shuriken thrower 'LeverThrower' starts throwing",
-                        "a shuriken is thrown from (67.5, 3.3)"});
+    gamekit::expectInOrder(run,
+                           {"lever 'ShurikenLever' pulled on", "the shuriken thrower 'LeverThrower' starts throwing",
+                            "a shuriken is thrown from (67.5, 3.3)"});
     EXPECT_GE(run.count("a shuriken is thrown from (67.5, 3.3)"), 2) << "it goes on throwing";
     EXPECT_EQ(*run.frameOf("lever 'ShurikenLever' pulled on"),
               *run.frameOf("the shuriken thrower 'LeverThrower' starts throwing"));
@@ -69,8 +54,8 @@ TEST(Map02Spear, TheLeverSwitchesTheShurikenThrowerOnAndItThrows) {
 
 TEST(Map02Spear, TheGoblinSeesTheHeroAndItsSpearHurtsHim) {
     const gamekit::SegmentRun& run = record().run;
-    expectInOrder(run, {"'GoblinShooter' sees the hero from ", "'GoblinShooter' throws a spear at the hero from ",
-                        "is hurt at "});
+    gamekit::expectInOrder(run, {"'GoblinShooter' sees the hero from ",
+                                 "'GoblinShooter' throws a spear at the hero from ", "is hurt at "});
     const uint64_t thrown = *run.frameStarting("'GoblinShooter' throws a spear");
     const std::optional<uint64_t> hurt = run.frameStarting("is hurt at ", thrown);
     ASSERT_TRUE(hurt);
@@ -81,20 +66,20 @@ TEST(Map02Spear, TheGoblinSeesTheHeroAndItsSpearHurtsHim) {
 
 TEST(Map02Spear, NearItGivesWayToItsCloseCombatFormAndAwayItTakesOverAgain) {
     const gamekit::SegmentRun& run = record().run;
-    expectInOrder(run, {"'GoblinShooter' throws a spear",
-                        "'GoblinShooter' has the hero near and gives way to its close-combat form at ",
-                        "'GoblinShooterMelee(Clone)' appears at ", "'GoblinShooterMelee(Clone)' sees the hero",
-                        "'GoblinShooterMelee(Clone)' throws a spear at the hero from ",
-                        "'GoblinShooter' has the hero away again and takes up its spears at "});
+    gamekit::expectInOrder(run, {"'GoblinShooter' throws a spear",
+                                 "'GoblinShooter' has the hero near and gives way to its close-combat form at ",
+                                 "'GoblinShooterMelee(Clone)' appears at ", "'GoblinShooterMelee(Clone)' sees the hero",
+                                 "'GoblinShooterMelee(Clone)' throws a spear at the hero from ",
+                                 "'GoblinShooter' has the hero away again and takes up its spears at "});
     const uint64_t swap = *run.frameStarting("'GoblinShooter' has the hero near");
     EXPECT_EQ(*run.frameStarting("'GoblinShooterMelee(Clone)' appears at "), swap) << "in the same frame";
 }
 
 TEST(Map02Spear, BackAsTheShooterItThrowsAgainAndTheRaisedShieldStopsTheSpear) {
     const gamekit::SegmentRun& run = record().run;
-    expectInOrder(run, {"'GoblinShooter' has the hero away again", "raises the shield",
-                        "'GoblinShooter' throws a spear at the hero from ", "the shield blocks a blow",
-                        "lowers the shield"});
+    gamekit::expectInOrder(run, {"'GoblinShooter' has the hero away again", "raises the shield",
+                                 "'GoblinShooter' throws a spear at the hero from ", "the shield blocks a blow",
+                                 "lowers the shield"});
     EXPECT_FALSE(run.frameStarting("hero: dies"));
     EXPECT_EQ(run.count("dies at"), 0);
 }

@@ -16,23 +16,12 @@ const gamekit::RoutePlay& route() {
 
 TEST(RouteMap06, SwimsGlidesAndLeavesByTheExitForTheCompletionScreen) {
     const gamekit::RoutePlay& r = route();
-    ASSERT_TRUE(r.run.started);
-    ASSERT_FALSE(r.scenes.empty());
-    EXPECT_EQ(r.scenes.front(), "Map06");
+    ASSERT_NO_FATAL_FAILURE(gamekit::expectLeavesByTheExit(r, "Map06"));
     ASSERT_TRUE(r.run.frameStarting("the hero swims at"));
-    ASSERT_TRUE(r.run.frameStarting("the hero takes the glider"));
-    ASSERT_TRUE(r.doorOpenFrame);
-    ASSERT_TRUE(r.walkInFrame);
-    ASSERT_TRUE(r.exitFrame);
-    ASSERT_TRUE(r.completeLevelFrame) << "the exit leads to the completion screen";
-    EXPECT_LT(*r.doorOpenFrame, *r.walkInFrame);
-    EXPECT_LT(*r.walkInFrame, *r.exitFrame);
-    EXPECT_GT(*r.exitFrame, *r.run.frameStarting("the hero takes the glider"));
-    EXPECT_LT(*r.exitFrame, *r.completeLevelFrame);
+    const auto glider = r.run.frameStarting("the hero takes the glider");
+    ASSERT_TRUE(glider);
+    EXPECT_GT(*r.exitFrame, *glider);
     EXPECT_EQ(r.scenes.back(), "CompleteLevel");
-    EXPECT_EQ(r.deaths, 0);
-    for (const app::TraceLine& l : r.run.problems())
-        ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
 }
 
 } // namespace

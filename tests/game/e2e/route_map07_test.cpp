@@ -16,26 +16,14 @@ const gamekit::RoutePlay& route() {
 
 TEST(RouteMap07, ClimbsOutOfTheLavasReachAndLeavesByTheExitOnTheShelf) {
     const gamekit::RoutePlay& r = route();
-    ASSERT_TRUE(r.run.started);
-    ASSERT_FALSE(r.scenes.empty());
-    EXPECT_EQ(r.scenes.front(), "Map07");
+    ASSERT_NO_FATAL_FAILURE(gamekit::expectLeavesByTheExit(r, "Map07"));
     const auto starts = r.run.frameStarting("The lava run starts");
     const auto shelf = r.run.frameStarting("boards 'ExitShelf'");
     ASSERT_TRUE(starts);
     ASSERT_TRUE(shelf) << "the jump lands on the shelf";
-    ASSERT_TRUE(r.doorOpenFrame);
-    ASSERT_TRUE(r.walkInFrame);
-    ASSERT_TRUE(r.exitFrame);
-    ASSERT_TRUE(r.completeLevelFrame) << "the exit leads to the completion screen";
-    EXPECT_LT(*r.doorOpenFrame, *r.walkInFrame);
-    EXPECT_LT(*r.walkInFrame, *r.exitFrame);
     EXPECT_LT(*starts, *r.exitFrame);
-    EXPECT_LT(*r.exitFrame, *r.completeLevelFrame);
     EXPECT_EQ(r.scenes.back(), "CompleteLevel");
     EXPECT_FALSE(r.run.frameStarting("The lava run is finished")) << "the finisher lies beyond the shelf";
-    EXPECT_EQ(r.deaths, 0);
-    for (const app::TraceLine& l : r.run.problems())
-        ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
 }
 
 } // namespace

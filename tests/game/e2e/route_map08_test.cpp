@@ -51,22 +51,11 @@ const gamekit::RoutePlay& route() {
 
 TEST(RouteMap08, OutrunsTheWallToTheExitForTheCompletionScreen) {
     const gamekit::RoutePlay& r = route();
-    ASSERT_TRUE(r.run.started);
-    ASSERT_FALSE(r.scenes.empty());
-    EXPECT_EQ(r.scenes.front(), "Map08");
+    // Without a death on the way: the wall never catches him.
+    ASSERT_NO_FATAL_FAILURE(gamekit::expectLeavesByTheExit(r, "Map08"));
     const auto wall = r.run.frameStarting("The wall starts to advance");
     ASSERT_TRUE(wall);
-    ASSERT_TRUE(r.doorOpenFrame);
-    ASSERT_TRUE(r.walkInFrame);
-    ASSERT_TRUE(r.exitFrame);
-    ASSERT_TRUE(r.completeLevelFrame) << "the exit leads to the completion screen";
-    EXPECT_LT(*r.doorOpenFrame, *r.walkInFrame);
-    EXPECT_LT(*r.walkInFrame, *r.exitFrame);
     EXPECT_LT(*wall, *r.exitFrame);
-    EXPECT_LT(*r.exitFrame, *r.completeLevelFrame);
-    EXPECT_EQ(r.deaths, 0) << "the wall never catches him";
-    for (const app::TraceLine& l : r.run.problems())
-        ADD_FAILURE() << l.frame << " " << l.kind << ": " << l.text;
 }
 
 TEST(RouteMap08, TheCompletionScreenAfterMap08LeadsToMap09) {

@@ -24,4 +24,10 @@ struct RoutePlay {
 // Plays the route; `eachFrame` as for playSegment.
 RoutePlay playRoute(const Segment& route, const EachFrame& eachFrame = {});
 
+// What every route ends with: it starts in `map`, the exit door opens, takes the hero in and counts the
+// level time, and the completion screen follows, in that order; the hero never dies on the way and the
+// play logs no error or warning. A missing step is a fatal failure: wrap the call in
+// ASSERT_NO_FATAL_FAILURE before reading the frames.
+void expectLeavesByTheExit(const RoutePlay& r, const std::string& map);
+
 } // namespace gamekit

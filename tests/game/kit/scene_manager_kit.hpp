@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,6 +24,7 @@
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/menus/pause/change_icon_night.hpp"
 #include "game/presentation/audio/sound_manager.hpp"
+#include "tests/game/kit/game_kit.hpp"
 
 namespace gametest {
 
@@ -75,14 +75,7 @@ protected:
     std::function<void(engine::World&, engine::Object& root, const std::string& scene)> extra;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            std::string("game_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dataDir = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        dataDir = gamekit::freshTestFolder("game_");
         game::GlobalVarsInGame::resetToDefaults();
         game::registerComponents();
     }

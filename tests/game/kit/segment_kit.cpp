@@ -75,4 +75,21 @@ SegmentRun playSegment(const Segment& segment, const EachFrame& eachFrame) {
     return run;
 }
 
+SegmentRun playSegmentAndTidy(const Segment& segment, const EachFrame& eachFrame) {
+    SegmentRun run = playSegment(segment, eachFrame);
+    removeSegmentSaves(segment);
+    game::GlobalVarsInGame::resetToDefaults();
+    return run;
+}
+
+void expectInOrder(const SegmentRun& run, const std::vector<std::string>& moments) {
+    uint64_t last = 0;
+    for (const std::string& m : moments) {
+        SCOPED_TRACE(m);
+        const std::optional<uint64_t> at = run.frameStarting(m, last);
+        ASSERT_TRUE(at);
+        last = *at;
+    }
+}
+
 } // namespace gamekit

@@ -51,5 +51,12 @@ std::filesystem::path segmentSaveFolder(const Segment& segment);
 using EachFrame = std::function<void(app::PlaySession&, const SegmentRun& sofar)>;
 SegmentRun playSegment(const Segment& segment, const EachFrame& eachFrame = {});
 void removeSegmentSaves(const Segment& segment);
+// Plays the segment, then removes its saves and puts the game-wide state back to its defaults: for the
+// suites that read only the trace and what `eachFrame` kept.
+SegmentRun playSegmentAndTidy(const Segment& segment, const EachFrame& eachFrame = {});
+
+// The lines starting with `moments`, in this order, each at or after the frame of the one before. A
+// missing moment is a fatal failure: wrap the call in ASSERT_NO_FATAL_FAILURE before reading on.
+void expectInOrder(const SegmentRun& run, const std::vector<std::string>& moments);
 
 } // namespace gamekit

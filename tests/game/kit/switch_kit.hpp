@@ -38,30 +38,15 @@ inline constexpr const char* arrowTemplate = R"({ "name": "TrapArrow", "tag": "H
                   {"type": "BoxCollider", "fields": {"size": [0.5, 0.1]}} ] })";
 
 // Like the shared game fixture, but with the frame time chosen by the test.
-class SwitchTest : public ::testing::Test {
+class SwitchTest : public gamekit::GameTest {
 protected:
-    explicit SwitchTest(double frameDt = 1.0 / 60.0) : app(settings(frameDt)) {
-        gamekit::registerGameTypes();
-        gamekit::resetGlobals();
-    }
-    ~SwitchTest() override { gamekit::resetGlobals(); }
+    explicit SwitchTest(double frameDt = 1.0 / 60.0) : GameTest(settings(frameDt)) {}
 
     static engine::AppSettings settings(double frameDt) {
         engine::AppSettings s = gamekit::testSettings();
         s.frameDt = frameDt;
         return s;
     }
-    engine::World& world() { return app.world(); }
-    engine::Object& make(std::string name, engine::Object* parent = nullptr) {
-        return world().createObject(std::move(name), parent);
-    }
-    template <class T> T& makeWith(std::string name, engine::Object* parent = nullptr) {
-        return make(std::move(name), parent).template add<T>();
-    }
-    void runFrames(int n) { app.frames(n); }
-    void runSeconds(double seconds) { app.runFor(seconds); }
-
-    engine::Application app;
 
     game::LeversNTrapsController& controller() {
         if (!controller_) controller_ = &makeWith<game::LeversNTrapsController>("LeversNTraps");

@@ -6,7 +6,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/engine.hpp"
 #include "engine/storage/preferences.hpp"
@@ -17,6 +16,7 @@
 #include "game/text/localisation/language_controller.hpp"
 #include "game/text/localisation/translate.hpp"
 #include "game/text/localisation/xml_reader.hpp"
+#include "tests/game/kit/game_kit.hpp"
 
 namespace gametest {
 
@@ -27,14 +27,7 @@ protected:
     std::unique_ptr<engine::Application> app_;
 
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            std::string("game_text_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        userDir = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(userDir);
-        std::filesystem::create_directories(userDir);
+        userDir = gamekit::freshTestFolder("game_text_");
         game::GlobalVarsInGame::resetToDefaults();
         game::registerComponents();
     }

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,16 +16,12 @@
 #include "game/components.hpp"
 #include "game/flow/state/global_vars_in_game.hpp"
 #include "game/worldgen/brand_new_world.hpp"
+#include "tests/game/kit/game_kit.hpp"
 
 namespace worldgentest {
 
 inline std::filesystem::path tempFolder(const std::string& what) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        "worldgen_" + what + "_" + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid());
-    for (char& c : name)
-        if (c == '/') c = '_';
-    return std::filesystem::temp_directory_path() / name;
+    return gamekit::testFolder("worldgen_" + what + "_");
 }
 
 // The place of a piece in whole cells of 35 by 15.
