@@ -16,6 +16,7 @@
 #include "game/hero/body/player_one_script.hpp"
 #include "game/level/chases/moving_lava.hpp"
 #include "game/level/chases/moving_wall_to_right.hpp"
+#include "tests/game/kit/segment_kit.hpp"
 
 namespace {
 
@@ -71,35 +72,20 @@ Segment play(const std::string& scene, const std::string& input) {
     return r;
 }
 
-// The frames of the trace lines of a kind whose text starts with `text`, in order.
-std::vector<uint64_t> frames(const Segment& s, const std::string& kind, const std::string& text) {
-    std::vector<uint64_t> out;
-    for (const app::TraceLine& l : s.trace)
-        if (l.kind == kind && l.text.rfind(text, 0) == 0) out.push_back(l.frame);
-    return out;
-}
-
-std::vector<std::string> problems(const Segment& s) {
-    std::vector<std::string> out;
-    for (const app::TraceLine& l : s.trace)
-        if (l.kind == "error" || l.kind == "warning") out.push_back(l.text);
-    return out;
-}
-
 TEST(ChasesPlaythrough, LavaRunKillsOnceIsRestoredAndIsOutrunToTheQuake) {
     const Segment run = play("Map07", "map07_lava.input");
     ASSERT_FALSE(run.scenes.empty());
     EXPECT_EQ(run.scenes.front(), "Map07");
-    EXPECT_TRUE(problems(run).empty()) << problems(run).front();
+    EXPECT_TRUE(gamekit::problemTexts(run.trace).empty()) << gamekit::problemTexts(run.trace).front();
 
-    const auto bowl = frames(run, "checkpoint", "fire bowl 'CheckPointBowl' lit");
-    const auto starts = frames(run, "log", "The lava run starts");
-    const auto rises = frames(run, "log", "The lava rises and the ground gate closes");
-    const auto deaths = frames(run, "hero", "dies");
-    const auto restores = frames(run, "log", "The lava run is back at its start");
-    const auto respawns = frames(run, "hero", "respawns at (7.0, 2.7), at the fire bowl");
-    const auto finished = frames(run, "log", "The lava run is finished");
-    const auto quake = frames(run, "log", "The quake begins");
+    const auto bowl = gamekit::framesOf(run.trace, "checkpoint", "fire bowl 'CheckPointBowl' lit");
+    const auto starts = gamekit::framesOf(run.trace, "log", "The lava run starts");
+    const auto rises = gamekit::framesOf(run.trace, "log", "The lava rises and the ground gate closes");
+    const auto deaths = gamekit::framesOf(run.trace, "hero", "dies");
+    const auto restores = gamekit::framesOf(run.trace, "log", "The lava run is back at its start");
+    const auto respawns = gamekit::framesOf(run.trace, "hero", "respawns at (7.0, 2.7), at the fire bowl");
+    const auto finished = gamekit::framesOf(run.trace, "log", "The lava run is finished");
+    const auto quake = gamekit::framesOf(run.trace, "log", "The quake begins");
     ASSERT_EQ(bowl.size(), 1u);
     ASSERT_EQ(starts.size(), 2u) << "the run starts once before the death and once after the respawn";
     ASSERT_FALSE(rises.empty());
@@ -129,14 +115,14 @@ TEST(ChasesPlaythrough, WallKillsOnceIsRestoredAndIsOutrunToTheExit) {
     const Segment run = play("Map08", "map08_wall.input");
     ASSERT_FALSE(run.scenes.empty());
     EXPECT_EQ(run.scenes.front(), "Map08");
-    EXPECT_TRUE(problems(run).empty()) << problems(run).front();
+    EXPECT_TRUE(gamekit::problemTexts(run.trace).empty()) << gamekit::problemTexts(run.trace).front();
 
-    const auto starts = frames(run, "log", "The wall starts to advance");
-    const auto stops = frames(run, "log", "The hero is dead: the wall stops and goes back");
-    const auto deaths = frames(run, "hero", "dies");
-    const auto backs = frames(run, "log", "The wall is back at its start");
-    const auto respawns = frames(run, "hero", "respawns at (6.5, 0.7), at the fire bowl");
-    const auto exits = frames(run, "exit", "the hero walks in through the exit door");
+    const auto starts = gamekit::framesOf(run.trace, "log", "The wall starts to advance");
+    const auto stops = gamekit::framesOf(run.trace, "log", "The hero is dead: the wall stops and goes back");
+    const auto deaths = gamekit::framesOf(run.trace, "hero", "dies");
+    const auto backs = gamekit::framesOf(run.trace, "log", "The wall is back at its start");
+    const auto respawns = gamekit::framesOf(run.trace, "hero", "respawns at (6.5, 0.7), at the fire bowl");
+    const auto exits = gamekit::framesOf(run.trace, "exit", "the hero walks in through the exit door");
     ASSERT_EQ(starts.size(), 2u);
     ASSERT_EQ(deaths.size(), 1u);
     ASSERT_EQ(respawns.size(), 1u);

@@ -41,10 +41,7 @@ const RopesRecord& record() {
 }
 
 std::vector<uint64_t> frames(const std::string& kind, const std::string& prefix) {
-    std::vector<uint64_t> out;
-    for (const app::TraceLine& l : record().run.trace)
-        if (l.kind == kind && l.text.rfind(prefix, 0) == 0) out.push_back(l.frame);
-    return out;
+    return record().run.frames(kind, prefix);
 }
 
 TEST(Map04Ropes, TheHeroClimbsCatchesSwingsAndCrossesInThatOrder) {

@@ -57,20 +57,6 @@ Ride play() {
     return r;
 }
 
-std::vector<uint64_t> frames(const Ride& r, const std::string& kind, const std::string& text) {
-    std::vector<uint64_t> out;
-    for (const app::TraceLine& l : r.trace)
-        if (l.kind == kind && l.text.rfind(text, 0) == 0) out.push_back(l.frame);
-    return out;
-}
-
-std::vector<std::string> problems(const Ride& r) {
-    std::vector<std::string> out;
-    for (const app::TraceLine& l : r.trace)
-        if (l.kind == "error" || l.kind == "warning") out.push_back(l.text);
-    return out;
-}
-
 // One play for the cases of this file.
 const Ride& ride() {
     static const Ride r = play();
@@ -81,17 +67,17 @@ TEST(Map05Trolley, RidesDiesOnTheBrokenRailRespawnsAndRidesToTheEnd) {
     const Ride& run = ride();
     ASSERT_FALSE(run.scenes.empty());
     EXPECT_EQ(run.scenes.front(), "Map05");
-    EXPECT_TRUE(problems(run).empty()) << problems(run).front();
+    EXPECT_TRUE(gamekit::problemTexts(run.trace).empty()) << gamekit::problemTexts(run.trace).front();
 
-    const auto breaks = frames(run, "log", "The rail 'RailBreak' breaks");
-    const auto boards = frames(run, "log", "The hero boards the trolley");
-    const auto switches = frames(run, "log", "The rail 'RailBranch' is switched on");
-    const auto blue = frames(run, "log", "The crystal 'CrystalBlue' shatters");
-    const auto red = frames(run, "log", "The crystal 'CrystalRed' shatters");
-    const auto rocks = frames(run, "log", "The rocks on the line burst");
-    const auto deaths = frames(run, "hero", "dies");
-    const auto respawns = frames(run, "hero", "respawns at (0.0, 0.4), at the map start");
-    const auto mended = frames(run, "log", "The rail 'RailBreak' is whole again");
+    const auto breaks = gamekit::framesOf(run.trace, "log", "The rail 'RailBreak' breaks");
+    const auto boards = gamekit::framesOf(run.trace, "log", "The hero boards the trolley");
+    const auto switches = gamekit::framesOf(run.trace, "log", "The rail 'RailBranch' is switched on");
+    const auto blue = gamekit::framesOf(run.trace, "log", "The crystal 'CrystalBlue' shatters");
+    const auto red = gamekit::framesOf(run.trace, "log", "The crystal 'CrystalRed' shatters");
+    const auto rocks = gamekit::framesOf(run.trace, "log", "The rocks on the line burst");
+    const auto deaths = gamekit::framesOf(run.trace, "hero", "dies");
+    const auto respawns = gamekit::framesOf(run.trace, "hero", "respawns at (0.0, 0.4), at the map start");
+    const auto mended = gamekit::framesOf(run.trace, "log", "The rail 'RailBreak' is whole again");
     ASSERT_EQ(breaks.size(), 1u);
     ASSERT_EQ(boards.size(), 2u);
     ASSERT_EQ(switches.size(), 2u) << "the bridge is switched off again while the hero is dead";
@@ -125,13 +111,15 @@ TEST(Map05Trolley, RidesDiesOnTheBrokenRailRespawnsAndRidesToTheEnd) {
 
 TEST(Map05Trolley, TheMusicChangesWithTheRideAndStartsOverAfterTheDeath) {
     const Ride& run = ride();
-    const auto boards = frames(run, "log", "The hero boards the trolley");
-    const auto deaths = frames(run, "hero", "dies");
-    const auto respawns = frames(run, "hero", "respawns at");
-    const auto fades = frames(run, "log", "trolley music: on foot, the music fades out");
-    const auto calm = frames(run, "log", "trolley music: the on-foot loop 'mineCalmLoop' plays");
-    const auto rideLoop = frames(run, "log", "trolley music: riding, the ride loop 'mineRideLoop' plays");
-    const auto full = frames(run, "log", "trolley music: the ride loop ended, the full track 'mineRideTheme' plays");
+    const auto boards = gamekit::framesOf(run.trace, "log", "The hero boards the trolley");
+    const auto deaths = gamekit::framesOf(run.trace, "hero", "dies");
+    const auto respawns = gamekit::framesOf(run.trace, "hero", "respawns at");
+    const auto fades = gamekit::framesOf(run.trace, "log", "trolley music: on foot, the music fades out");
+    const auto calm = gamekit::framesOf(run.trace, "log", "trolley music: the on-foot loop 'mineCalmLoop' plays");
+    const auto rideLoop =
+        gamekit::framesOf(run.trace, "log", "trolley music: riding, the ride loop 'mineRideLoop' plays");
+    const auto full =
+        gamekit::framesOf(run.trace, "log", "trolley music: the ride loop ended, the full track 'mineRideTheme' plays");
     ASSERT_EQ(boards.size(), 2u);
     ASSERT_EQ(respawns.size(), 1u);
     // Once per life on foot: at the start and after the respawn, 0.2 s after the fade-out begins.

@@ -64,40 +64,26 @@ Segment play() {
     return r;
 }
 
-std::vector<uint64_t> frames(const Segment& s, const std::string& kind, const std::string& text) {
-    std::vector<uint64_t> out;
-    for (const app::TraceLine& l : s.trace)
-        if (l.kind == kind && l.text.rfind(text, 0) == 0) out.push_back(l.frame);
-    return out;
-}
-
-std::vector<std::string> problems(const Segment& s) {
-    std::vector<std::string> out;
-    for (const app::TraceLine& l : s.trace)
-        if (l.kind == "error" || l.kind == "warning") out.push_back(l.text);
-    return out;
-}
-
 TEST(Map06Water, TheHeroSwimsAcrossSurfacesAndGlidesOverTheDropToTheExit) {
     const Segment run = play();
     ASSERT_FALSE(run.scenes.empty());
     EXPECT_EQ(run.scenes.front(), "Map06");
-    EXPECT_TRUE(problems(run).empty()) << problems(run).front();
+    EXPECT_TRUE(gamekit::problemTexts(run.trace).empty()) << gamekit::problemTexts(run.trace).front();
 
-    const auto wades = frames(run, "water", "the hero wades into water too shallow to swim");
-    const auto wadesOut = frames(run, "water", "the hero wades out");
-    const auto under = frames(run, "water", "the hero goes under water");
-    const auto swims = frames(run, "water", "the hero swims");
-    const auto surfaces = frames(run, "water", "the hero surfaces and climbs out");
-    const auto lifts = frames(run, "water", "'Pool' lifts what is in it");
-    const auto stopsLifting = frames(run, "water", "'Pool' lifts nothing");
-    const auto drowns = frames(run, "enemy", "'DrowningEnemy' killed");
-    const auto takes = frames(run, "glider", "the hero takes the glider");
-    const auto attached = frames(run, "log", "Hang glider attached");
-    const auto glides = frames(run, "glider", "the hero glides from");
-    const auto lands = frames(run, "glider", "the hero lands with the glider");
-    const auto exits = frames(run, "exit", "the hero walks in through the exit door");
-    const auto deaths = frames(run, "hero", "dies");
+    const auto wades = gamekit::framesOf(run.trace, "water", "the hero wades into water too shallow to swim");
+    const auto wadesOut = gamekit::framesOf(run.trace, "water", "the hero wades out");
+    const auto under = gamekit::framesOf(run.trace, "water", "the hero goes under water");
+    const auto swims = gamekit::framesOf(run.trace, "water", "the hero swims");
+    const auto surfaces = gamekit::framesOf(run.trace, "water", "the hero surfaces and climbs out");
+    const auto lifts = gamekit::framesOf(run.trace, "water", "'Pool' lifts what is in it");
+    const auto stopsLifting = gamekit::framesOf(run.trace, "water", "'Pool' lifts nothing");
+    const auto drowns = gamekit::framesOf(run.trace, "enemy", "'DrowningEnemy' killed");
+    const auto takes = gamekit::framesOf(run.trace, "glider", "the hero takes the glider");
+    const auto attached = gamekit::framesOf(run.trace, "log", "Hang glider attached");
+    const auto glides = gamekit::framesOf(run.trace, "glider", "the hero glides from");
+    const auto lands = gamekit::framesOf(run.trace, "glider", "the hero lands with the glider");
+    const auto exits = gamekit::framesOf(run.trace, "exit", "the hero walks in through the exit door");
+    const auto deaths = gamekit::framesOf(run.trace, "hero", "dies");
 
     // The shallows cannot be swum: he wades in and out on foot, then swims in the pool.
     ASSERT_EQ(wades.size(), 1u);
@@ -143,7 +129,7 @@ TEST(Map06Water, TheHeroSwimsAcrossSurfacesAndGlidesOverTheDropToTheExit) {
     EXPECT_GT(exits[0], lands[0]);
     EXPECT_EQ(run.scenes.back(), "CompleteLevel");
     // The glider stayed in Map06.
-    EXPECT_EQ(frames(run, "glider", "the hero takes the glider").size(), 1u);
+    EXPECT_EQ(gamekit::framesOf(run.trace, "glider", "the hero takes the glider").size(), 1u);
 
     // The algae glow sweeps within its range.
     EXPECT_GE(run.algaeMin, 1.2f - 1e-4f);

@@ -39,6 +39,25 @@ std::vector<app::TraceLine> SegmentRun::problems() const {
     return out;
 }
 
+std::vector<uint64_t> SegmentRun::frames(std::string_view kind, std::string_view prefix) const {
+    return framesOf(trace, kind, prefix);
+}
+
+std::vector<uint64_t> framesOf(const std::vector<app::TraceLine>& trace, std::string_view kind,
+                               std::string_view prefix) {
+    std::vector<uint64_t> out;
+    for (const app::TraceLine& l : trace)
+        if (l.kind == kind && std::string_view(l.text).substr(0, prefix.size()) == prefix) out.push_back(l.frame);
+    return out;
+}
+
+std::vector<std::string> problemTexts(const std::vector<app::TraceLine>& trace) {
+    std::vector<std::string> out;
+    for (const app::TraceLine& l : trace)
+        if (l.kind == "error" || l.kind == "warning") out.push_back(l.text);
+    return out;
+}
+
 std::filesystem::path segmentSaveFolder(const Segment& segment) {
     return std::filesystem::temp_directory_path() /
            ("platformer-e2e-" + segment.name + "-" + std::to_string(::getpid()));

@@ -40,7 +40,15 @@ struct SegmentRun {
     int count(std::string_view part) const;
     // The error and warning lines.
     std::vector<app::TraceLine> problems() const;
+    // The frames of the lines of this kind that start with `prefix`, in order.
+    std::vector<uint64_t> frames(std::string_view kind, std::string_view prefix) const;
 };
+
+// The frames of the lines of `kind` in `trace` that start with `prefix`, in order.
+std::vector<uint64_t> framesOf(const std::vector<app::TraceLine>& trace, std::string_view kind,
+                               std::string_view prefix);
+// The texts of the error and warning lines of `trace`.
+std::vector<std::string> problemTexts(const std::vector<app::TraceLine>& trace);
 
 // The save folder of a segment, one per process (the runner may run suites in parallel processes).
 std::filesystem::path segmentSaveFolder(const Segment& segment);
