@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,17 +72,7 @@ protected:
         std::filesystem::remove_all(dataDir, ec);
     }
 
-    static std::filesystem::path freshFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("game_sound_") + info->test_suite_name() + "_" + info->name() + "_" +
-                           std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        auto dir = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
+    static std::filesystem::path freshFolder() { return gamekit::freshTestFolder("game_sound_"); }
     static engine::AppSettings settings(const std::filesystem::path& dir) {
         engine::AppSettings s = gamekit::testSettings();
         s.dataFolder = dir;

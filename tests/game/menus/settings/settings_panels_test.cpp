@@ -7,7 +7,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,17 +88,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    static std::filesystem::path freshFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("game_settings_") + info->test_suite_name() + "_" + info->name() + "_" +
-                           std::to_string(::getpid());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        auto d = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(d);
-        std::filesystem::create_directories(d);
-        return d;
-    }
+    static std::filesystem::path freshFolder() { return gamekit::freshTestFolder("game_settings_"); }
     engine::Application& start(engine::PlatformKind platform = engine::PlatformKind::Other) {
         engine::AppSettings s = gamekit::testSettings();
         s.dataFolder = dir;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/app/application.hpp"
 #include "engine/core/log.hpp"
@@ -43,15 +42,7 @@ using Store = game::StoreAndRestoreDefaultCont;
 using engine::Vec2;
 
 std::filesystem::path freshFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        std::string("game_touch_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(::getpid());
-    for (char& c : name)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return gamekit::freshTestFolder("game_touch_");
 }
 
 engine::AppSettings settings(const std::filesystem::path& dir, engine::PlatformKind platform) {
