@@ -163,7 +163,14 @@ private:
             ch->collectInChildren(out, includeInactive);
     }
 
+    // What a move reads and writes comes first, together: the physics writes thousands of poses a step.
     World* world_;
+    Object* parent_ = nullptr;
+    uint64_t transformVersion_ = 0;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    bool moveNoted_ = false; // in the world's list of objects moved since the physics last looked
+    Vec3 localScale_{1, 1, 1};
     uint64_t serial_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -173,16 +180,10 @@ private:
     bool staged_ = false; // being built by a loader: no hooks yet
     bool pendingDestroy_ = false;
     bool keptRoot_ = false;
-    bool moveNoted_ = false; // in the world's list of objects moved since the physics last looked
-    Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable int8_t stayHooks_ = -1; // bit 0 trigger, bit 1 collision; -1 until looked at after a change
     uint32_t nextOrdinal_ = 0;
-    Vec3 localPosition_{};
-    Quat localRotation_{};
-    Vec3 localScale_{1, 1, 1};
-    uint64_t transformVersion_ = 0;
     inline static uint64_t transformWrites_ = 0;
     inline static uint64_t hookChanges_ = 0;
 };

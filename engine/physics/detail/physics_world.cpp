@@ -873,6 +873,7 @@ void PhysicsWorld::step(float dt) {
             const BodyRecord& ahead = *bodyOrder_[i + 4];
             __builtin_prefetch(ahead.b2);
             __builtin_prefetch(ahead.object);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.object) + 63); // the pose may cross a line
         }
         BodyRecord& r = *bodyOrder_[i];
         if (r.type == b2_staticBody) {
