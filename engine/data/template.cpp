@@ -4,6 +4,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/data/json_tree.hpp"
 #include "engine/data/scene_blueprint.hpp"
 #include "engine/scene/world.hpp"
 
@@ -20,6 +21,11 @@ std::string Template::name() const {
 
 std::shared_ptr<Template> Template::fromText(const std::string& text, const std::string& path) {
     return std::make_shared<Template>(nlohmann::json::parse(text), path);
+}
+
+const JsonTree& Template::tree() const {
+    if (!tree_) tree_ = std::make_unique<JsonTree>(JsonTree::fromJson(doc_));
+    return *tree_;
 }
 
 const SceneBlueprint& Template::blueprint(const std::filesystem::path& dataRoot) const {
