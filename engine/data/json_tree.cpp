@@ -67,43 +67,54 @@ public:
     // Thrown as nlohmann::json::parse() throws it, so the message is the one it gives.
     template <class Exception> bool parse_error(std::size_t, const std::string&, const Exception& e) { throw e; }
 
-    // A value of a document already read (nlohmann::json keeps members by key, one per key).
-    void addDocument(const nlohmann::json& j) {
-        switch (j.type()) {
-        case nlohmann::json::value_t::boolean:
-            boolean(j.get<bool>());
-            break;
-        case nlohmann::json::value_t::number_integer:
-            number_integer(j.get<std::int64_t>());
-            break;
-        case nlohmann::json::value_t::number_unsigned:
-            number_unsigned(j.get<std::uint64_t>());
-            break;
-        case nlohmann::json::value_t::number_float:
-            add(Type::Float).number = j.get<double>();
-            break;
-        case nlohmann::json::value_t::string: {
-            Span s = store(j.get_ref<const std::string&>());
-            add(Type::String).span = s;
-            break;
-        }
-        case nlohmann::json::value_t::array:
-            open(Type::Array);
-            for (const auto& item : j)
-                addDocument(item);
-            close(false);
-            break;
-        case nlohmann::json::value_t::object:
-            open(Type::Object);
-            for (auto it = j.begin(); it != j.end(); ++it) {
-                key_ = store(it.key());
-                addDocument(it.value());
+    // A document already read (nlohmann::json keeps members by key, one per key). Walked with a stack of
+    // its own, so deep documents cannot exhaust the call stack.
+    void addDocument(const nlohmann::json& doc) {
+        struct Walk {
+            const nlohmann::json* container;
+            nlohmann::json::const_iterator next;
+        };
+        std::vector<Walk> walks;
+        auto visit = [&](const nlohmann::json& j) {
+            switch (j.type()) {
+            case nlohmann::json::value_t::boolean:
+                boolean(j.get<bool>());
+                break;
+            case nlohmann::json::value_t::number_integer:
+                number_integer(j.get<std::int64_t>());
+                break;
+            case nlohmann::json::value_t::number_unsigned:
+                number_unsigned(j.get<std::uint64_t>());
+                break;
+            case nlohmann::json::value_t::number_float:
+                add(Type::Float).number = j.get<double>();
+                break;
+            case nlohmann::json::value_t::string: {
+                Span s = store(j.get_ref<const std::string&>());
+                add(Type::String).span = s;
+                break;
             }
-            close(true);
-            break;
-        default:
-            null();
-            break;
+            case nlohmann::json::value_t::array:
+            case nlohmann::json::value_t::object:
+                open(j.is_object() ? Type::Object : Type::Array);
+                walks.push_back({&j, j.cbegin()});
+                break;
+            default:
+                null();
+                break;
+            }
+        };
+        visit(doc);
+        while (!walks.empty()) {
+            const nlohmann::json& container = *walks.back().container;
+            if (walks.back().next == container.cend()) {
+                close(container.is_object());
+                walks.pop_back();
+                continue;
+            }
+            auto item = walks.back().next++;
+            if (container.is_object()) key_ = store(item.key());
+            visit(*item); // may open another container on top
         }
     }
 

@@ -69,7 +69,8 @@ public:
         Value find(std::string_view key) const;
         bool contains(std::string_view key) const { return static_cast<bool>(find(key)); }
 
-        // The same value as a nlohmann::json, for readers that take one.
+        // The same value as a nlohmann::json, for readers that take one. Recurses once per level: for
+        // values of a document checked with deeperThan().
         nlohmann::json toJson() const;
 
         class Iterator {
@@ -102,7 +103,6 @@ public:
 
     // Throws nlohmann::json's own parse errors, with its messages, for text it would refuse.
     static JsonTree parse(const std::string& text);
-    // Recursive: the caller makes sure the document is not nested deeply.
     static JsonTree fromJson(const nlohmann::json& doc);
 
     Value root() const { return nodes_.empty() ? Value() : Value(this, 0); }

@@ -57,19 +57,6 @@ std::string describe(Json v) {
 // before reading rather than exhausting the stack. Real scenes stay far below this.
 constexpr int maxNesting = 256;
 
-bool nestedTooDeep(const nlohmann::json& doc) {
-    std::vector<std::pair<const nlohmann::json*, int>> pending{{&doc, 1}};
-    while (!pending.empty()) {
-        auto [j, depth] = pending.back();
-        pending.pop_back();
-        if (depth > maxNesting) return true;
-        if (j->is_structured())
-            for (const auto& child : *j)
-                pending.emplace_back(&child, depth + 1);
-    }
-    return false;
-}
-
 } // namespace
 
 // Reads one file into a blueprint; the context of every field reader.
@@ -500,7 +487,6 @@ private:
 
 SceneBlueprint SceneBlueprint::compile(const nlohmann::json& doc, Kind kind, const std::string& file,
                                        const std::filesystem::path& dataRoot) {
-    if (nestedTooDeep(doc)) throw LoadError(file + ": nested deeper than " + std::to_string(maxNesting) + " levels");
     return compile(JsonTree::fromJson(doc), kind, file, dataRoot);
 }
 

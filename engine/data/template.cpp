@@ -35,7 +35,7 @@ const SceneBlueprint& Template::blueprint(const std::filesystem::path& dataRoot)
     compiling_ = true;
     try {
         compiled_ = std::make_unique<SceneBlueprint>(
-            SceneBlueprint::compile(doc_, SceneBlueprint::Kind::Template, file_, dataRoot));
+            SceneBlueprint::compile(tree(), SceneBlueprint::Kind::Template, file_, dataRoot));
     } catch (const LoadError& e) {
         compiling_ = false;
         error_ = e.what();

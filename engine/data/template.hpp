@@ -31,8 +31,7 @@ public:
     const std::string& file() const { return file_; }
     // The file as read.
     const nlohmann::json& document() const { return doc_; }
-    // The file as a scene that places the template reads its objects from it. Only once blueprint() has
-    // succeeded: that refuses documents nested too deeply to copy.
+    // The file as a scene that places the template reads its objects from it.
     const JsonTree& tree() const;
 
     // World pose given, else the template's own; a parent keeps the world pose. None (with a logged error)

@@ -187,12 +187,13 @@ TEST(DataJsonTree, NestingCountsTheValuesKept) {
         {"a deep value another of its key replaced", R"({"a": [[[[1]]]], "a": 1})", 2, false},
         {"a deep value that replaced a flat one", R"({"a": 1, "a": [[[[1]]]]})", 2, true},
         {"a deep member among flat ones", R"({"a": 1, "b": {"c": {"d": {}}}, "e": 2})", 3, true},
-        {"100000 arrays read without recursing", repeat("[", 100000) + repeat("]", 100000), 256, true},
+        {"100000 arrays, read without recursing", repeat("[", 100000) + repeat("]", 100000), 256, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const JsonTree tree = JsonTree::parse(c.text);
-        EXPECT_EQ(tree.deeperThan(c.levels), c.deeper);
+        EXPECT_EQ(JsonTree::parse(c.text).deeperThan(c.levels), c.deeper);
+        // Copied from a document read already (a template file), without recursing either.
+        EXPECT_EQ(JsonTree::fromJson(nlohmann::json::parse(c.text)).deeperThan(c.levels), c.deeper);
     }
 }
 
