@@ -8,17 +8,46 @@
 
 namespace engine {
 
-std::optional<float> JsonValues::number(const nlohmann::json& v) {
-    if (!v.is_number()) return std::nullopt;
-    double d = v.get<double>();
+namespace {
+std::optional<float> toFloat(double d) {
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(d);
 }
 
-namespace {
+// The two document kinds, seen the same way by the readers below.
+bool isArray(const nlohmann::json& v) {
+    return v.is_array();
+}
+bool isArray(JsonTree::Value v) {
+    return v.isArray();
+}
+bool isObject(const nlohmann::json& v) {
+    return v.is_object();
+}
+bool isObject(JsonTree::Value v) {
+    return v.isObject();
+}
+// The number of a member; false when it is missing (`missing` set) or no number.
+bool member(const nlohmann::json& v, const char* name, float& out, bool& missing) {
+    auto it = v.find(name);
+    missing = it == v.end();
+    if (missing) return false;
+    auto n = JsonValues::number(*it);
+    if (n) out = *n;
+    return n.has_value();
+}
+bool member(JsonTree::Value v, const char* name, float& out, bool& missing) {
+    JsonTree::Value m = v.find(name);
+    missing = !m;
+    if (missing) return false;
+    auto n = JsonValues::number(m);
+    if (n) out = *n;
+    return n.has_value();
+}
+
 // Numbers of an array, or of the named members of an object (the optional ones may be missing).
-bool components(const nlohmann::json& v, const char* const* names, size_t required, size_t total, float* out) {
-    if (v.is_array()) {
+template <class V> bool components(const V& v, const char* const* names, size_t required, size_t total, float* out) {
+    if (isArray(v)) {
         if (v.size() < required || v.size() > total) return false;
         for (size_t i = 0; i < v.size(); ++i) {
             auto n = JsonValues::number(v[i]);
@@ -27,17 +56,14 @@ bool components(const nlohmann::json& v, const char* const* names, size_t requir
         }
         return true;
     }
-    if (v.is_object()) {
+    if (isObject(v)) {
         size_t found = 0;
         for (size_t i = 0; i < total; ++i) {
-            auto it = v.find(names[i]);
-            if (it == v.end()) {
-                if (i < required) return false;
-                continue;
+            bool missing = false;
+            if (!member(v, names[i], out[i], missing)) {
+                if (missing && i >= required) continue;
+                return false;
             }
-            auto n = JsonValues::number(*it);
-            if (!n) return false;
-            out[i] = *n;
             ++found;
         }
         return found == v.size(); // no stray members
@@ -51,20 +77,45 @@ int hexDigit(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-} // namespace
 
-std::optional<Vec2> JsonValues::vec2(const nlohmann::json& v) {
-    static const char* const names[] = {"x", "y"};
+const char* const xy[] = {"x", "y"};
+const char* const xyz[] = {"x", "y", "z"};
+
+template <class V> std::optional<Vec2> readVec2(const V& v) {
     float c[2] = {0, 0};
-    if (!components(v, names, 2, 2, c)) return std::nullopt;
+    if (!components(v, xy, 2, 2, c)) return std::nullopt;
     return Vec2{c[0], c[1]};
 }
 
-std::optional<Vec3> JsonValues::vec3(const nlohmann::json& v) {
-    static const char* const names[] = {"x", "y", "z"};
+template <class V> std::optional<Vec3> readVec3(const V& v) {
     float c[3] = {0, 0, 0};
-    if (!components(v, names, 2, 3, c)) return std::nullopt;
+    if (!components(v, xyz, 2, 3, c)) return std::nullopt;
     return Vec3{c[0], c[1], c[2]};
+}
+} // namespace
+
+std::optional<float> JsonValues::number(const nlohmann::json& v) {
+    if (!v.is_number()) return std::nullopt;
+    return toFloat(v.get<double>());
+}
+
+std::optional<float> JsonValues::number(JsonTree::Value v) {
+    if (!v.isNumber()) return std::nullopt;
+    return toFloat(v.number());
+}
+
+std::optional<Vec2> JsonValues::vec2(const nlohmann::json& v) {
+    return readVec2(v);
+}
+std::optional<Vec2> JsonValues::vec2(JsonTree::Value v) {
+    return readVec2(v);
+}
+
+std::optional<Vec3> JsonValues::vec3(const nlohmann::json& v) {
+    return readVec3(v);
+}
+std::optional<Vec3> JsonValues::vec3(JsonTree::Value v) {
+    return readVec3(v);
 }
 
 std::optional<Color> JsonValues::color(const nlohmann::json& v) {

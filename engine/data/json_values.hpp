@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/vec.hpp"
+#include "engine/data/json_tree.hpp"
 
 namespace engine {
 
@@ -17,6 +18,11 @@ public:
     // Two numbers give z = 0.
     static std::optional<Vec3> vec3(const nlohmann::json& v);
     static std::optional<Color> color(const nlohmann::json& v);
+
+    // The same shapes in a scene file being read.
+    static std::optional<float> number(JsonTree::Value v);
+    static std::optional<Vec2> vec2(JsonTree::Value v);
+    static std::optional<Vec3> vec3(JsonTree::Value v);
 };
 
 } // namespace engine

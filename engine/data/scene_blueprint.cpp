@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/project.hpp"
+#include "engine/data/json_tree.hpp"
 #include "engine/data/json_values.hpp"
 #include "engine/data/resources.hpp"
 #include "engine/data/template.hpp"
@@ -23,6 +25,8 @@
 namespace engine {
 
 namespace {
+using Json = JsonTree::Value;
+
 // Positions farther out than this leave the physics without precision.
 constexpr float maxCoordinate = 1e6f;
 
@@ -41,26 +45,17 @@ bool fieldAccepts(const FieldType& field, const TypeInfo& type) {
     return ok;
 }
 
-bool isComment(const std::string& key) {
-    return key == "comment" || key.rfind("//", 0) == 0;
+bool isComment(std::string_view key) {
+    return key == "comment" || key.substr(0, 2) == "//";
+}
+
+std::string describe(Json v) {
+    return FieldCompiler::describe(v.toJson());
 }
 
 // Reading objects and describing values both recurse once per level, so deeper documents are refused
 // before reading rather than exhausting the stack. Real scenes stay far below this.
 constexpr int maxNesting = 256;
-
-bool nestedTooDeep(const nlohmann::json& doc) {
-    std::vector<std::pair<const nlohmann::json*, int>> pending{{&doc, 1}};
-    while (!pending.empty()) {
-        auto [j, depth] = pending.back();
-        pending.pop_back();
-        if (depth > maxNesting) return true;
-        if (j->is_structured())
-            for (const auto& child : *j)
-                pending.emplace_back(&child, depth + 1);
-    }
-    return false;
-}
 
 } // namespace
 
@@ -70,26 +65,26 @@ public:
     BlueprintCompiler(SceneBlueprint& out, const std::filesystem::path& dataRoot)
         : out_(out), dataRoot_(dataRoot), resources_(dataRoot) {}
 
-    void run(const nlohmann::json& doc, SceneBlueprint::Kind kind) {
-        const nlohmann::json* roots = nullptr;
+    void run(Json doc, SceneBlueprint::Kind kind) {
         if (kind == SceneBlueprint::Kind::Template) {
-            if (!doc.is_object()) fail("", "", "", "a template is one object");
+            if (!doc.isObject()) fail("", "", "", "a template is one object");
             readObject(doc, -1);
         } else {
-            if (doc.is_array()) {
-                roots = &doc;
-            } else if (doc.is_object()) {
-                for (auto it = doc.begin(); it != doc.end(); ++it)
-                    if (it.key() != "objects" && !isComment(it.key()))
-                        fail("", "", it.key(), "unknown member of a scene file");
-                auto it = doc.find("objects");
-                if (it == doc.end() || !it->is_array())
+            Json roots;
+            if (doc.isArray()) {
+                roots = doc;
+            } else if (doc.isObject()) {
+                for (Json member : doc)
+                    if (member.key() != "objects" && !isComment(member.key()))
+                        fail("", "", member.key(), "unknown member of a scene file");
+                roots = doc.find("objects");
+                if (!roots || !roots.isArray())
                     fail("", "", "objects", "a scene lists its root objects in \"objects\"");
-                roots = &*it;
             } else {
                 fail("", "", "", "a scene file is an array of objects or {\"objects\": [...]}");
             }
-            for (const auto& r : *roots)
+            out_.nodes_.reserve(roots.size());
+            for (Json r : roots)
                 readObject(r, -1);
         }
         for (const Pending& p : pending_) {
@@ -188,86 +183,81 @@ private:
     struct Pending {
         int node;
         int component;
-        const nlohmann::json* fields;
-        int scope = 0;                        // where its references resolve
-        const nlohmann::json* skip = nullptr; // fields a placement sets instead
+        Json fields;
+        int scope = 0; // where its references resolve
+        Json skip;     // fields a placement sets instead
     };
     // Names in references resolve per file: the scene's own objects, or one placed template's.
     struct Scope {
         int root = -1; // the placed template's root node; -1: the file's roots
         std::string rootName;
         int parent = 0; // the scope the placement was written in
-        std::map<std::string, int> ids;
+        std::map<std::string, int, std::less<>> ids;
     };
 
-    [[noreturn]] void fail(const std::string& object, const std::string& component, const std::string& field,
-                           const std::string& what) const {
+    [[noreturn]] void fail(std::string_view object, std::string_view component, std::string_view field,
+                           std::string_view what) const {
         std::string msg = out_.file_ + ":";
-        if (!object.empty()) msg += " object '" + object + "',";
-        if (!component.empty()) msg += " component '" + component + "',";
-        if (!field.empty()) msg += " field '" + field + "',";
+        if (!object.empty()) msg.append(" object '").append(object).append("',");
+        if (!component.empty()) msg.append(" component '").append(component).append("',");
+        if (!field.empty()) msg.append(" field '").append(field).append("',");
         msg.back() = ':';
-        throw LoadError(msg + " " + what);
+        msg.append(" ").append(what);
+        throw LoadError(msg);
     }
 
-    template <class F>
-    void transformPart(const nlohmann::json& t, const char* key, const std::string& label, F&& read) {
-        auto it = t.find(key);
-        if (it == t.end()) return;
-        if (!read(*it))
-            fail(label, "", std::string("transform.") + key, "wrong type: got " + FieldCompiler::describe(*it));
+    template <class F> void transformPart(Json t, const char* key, const std::string& label, F&& read) {
+        Json v = t.find(key);
+        if (!v) return;
+        if (!read(v)) fail(label, "", std::string("transform.") + key, "wrong type: got " + describe(v));
     }
 
     // `placement`: the scene's entry that placed this template root, whose name, id, active state and
     // transform win over the template's own.
-    void readObject(const nlohmann::json& j, int parent, const nlohmann::json* placement = nullptr) {
-        if (!placement && j.is_object() && j.contains("template")) {
+    void readObject(Json j, int parent, Json placement = {}) {
+        if (!placement && j.isObject() && j.contains("template")) {
             readPlacement(j, parent);
             return;
         }
         std::vector<int>& siblings = parent < 0 ? out_.roots_ : out_.nodes_[static_cast<size_t>(parent)].children;
         std::string where = parent < 0 ? std::string() : out_.nodes_[static_cast<size_t>(parent)].label + "/";
-        if (!j.is_object())
+        if (!j.isObject())
             fail(where + "#" + std::to_string(siblings.size()), "", "", "an object must be a JSON object");
-        auto nameIt = j.find("name");
-        if (nameIt == j.end() || !nameIt->is_string())
+        Json nameValue = j.find("name");
+        if (!nameValue || !nameValue.isString())
             fail(where + "#" + std::to_string(siblings.size()), "", "name", "every object needs a name");
 
         SceneBlueprint::Node node;
-        node.name = nameIt->get<std::string>();
+        node.name = nameValue.string();
         if (placement)
-            if (auto it = placement->find("name"); it != placement->end()) node.name = it->get<std::string>();
+            if (Json renamed = placement.find("name")) node.name = renamed.string();
         // How many earlier siblings share the name, counted as they come so wide levels stay linear.
-        int same = siblingNames_[std::to_string(parent) + '\0' + node.name]++;
+        int same = siblingNames_[SiblingKey{parent, node.name}]++;
         node.label = where + node.name + (same > 0 ? "#" + std::to_string(same) : "");
         node.parent = parent;
         const std::string label = node.label;
 
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const std::string& key = it.key();
-            const nlohmann::json& v = it.value();
+        for (Json v : j) {
+            const std::string_view key = v.key();
             if (key == "name" || key == "components" || key == "children" || isComment(key)) continue;
             if (key == "tag") {
-                if (!v.is_string())
-                    fail(label, "", key, "wrong type: expected a tag name, got " + FieldCompiler::describe(v));
-                if (!Project::current().hasTag(v.get<std::string>()))
-                    fail(label, "", key, "unknown tag '" + v.get<std::string>() + "'");
-                node.tag = v.get<std::string>();
+                if (!v.isString()) fail(label, "", key, "wrong type: expected a tag name, got " + describe(v));
+                if (!Project::current().hasTag(v.string()))
+                    fail(label, "", key, "unknown tag '" + std::string(v.string()) + "'");
+                node.tag = v.string();
             } else if (key == "layer") {
-                if (v.is_string()) {
-                    node.layer = Layers::index(v.get<std::string>());
-                    if (node.layer < 0) fail(label, "", key, "unknown layer '" + v.get<std::string>() + "'");
-                } else if (v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() < 32) {
-                    node.layer = v.get<int>();
+                if (v.isString()) {
+                    node.layer = Layers::index(v.string());
+                    if (node.layer < 0) fail(label, "", key, "unknown layer '" + std::string(v.string()) + "'");
+                } else if (v.isInteger() && v.integer() >= 0 && v.integer() < 32) {
+                    node.layer = static_cast<int>(v.integer());
                 } else {
-                    fail(label, "", key,
-                         "wrong type: expected a layer name or index 0-31, got " + FieldCompiler::describe(v));
+                    fail(label, "", key, "wrong type: expected a layer name or index 0-31, got " + describe(v));
                 }
             } else if (key == "active") {
-                if (placement && placement->contains("active")) continue;
-                if (!v.is_boolean())
-                    fail(label, "", key, "wrong type: expected bool, got " + FieldCompiler::describe(v));
-                node.active = v.get<bool>();
+                if (placement && placement.contains("active")) continue;
+                if (!v.isBoolean()) fail(label, "", key, "wrong type: expected bool, got " + describe(v));
+                node.active = v.boolean();
             } else if (key == "id") {
                 addId(v, label, scope_);
             } else if (key == "transform") {
@@ -278,13 +268,12 @@ private:
         }
         if (placement) {
             // The placement's own members, read in the scene's scope.
-            if (auto it = placement->find("active"); it != placement->end()) {
-                if (!it->is_boolean())
-                    fail(label, "", "active", "wrong type: expected bool, got " + FieldCompiler::describe(*it));
-                node.active = it->get<bool>();
+            if (Json v = placement.find("active")) {
+                if (!v.isBoolean()) fail(label, "", "active", "wrong type: expected bool, got " + describe(v));
+                node.active = v.boolean();
             }
-            if (auto it = placement->find("id"); it != placement->end()) addId(*it, label, scopes_[scope_].parent);
-            if (auto it = placement->find("transform"); it != placement->end()) readTransform(*it, label, node);
+            if (Json v = placement.find("id")) addId(v, label, scopes_[scope_].parent);
+            if (Json v = placement.find("transform")) readTransform(v, label, node);
         }
 
         int index = static_cast<int>(out_.nodes_.size());
@@ -292,34 +281,36 @@ private:
         out_.nodes_.push_back(std::move(node));
         if (placement) scopes_[scope_].root = index;
 
-        if (auto it = j.find("components"); it != j.end()) {
-            if (!it->is_array()) fail(label, "", "components", "wrong type: expected an array");
-            for (const auto& c : *it)
+        if (Json components = j.find("components")) {
+            if (!components.isArray()) fail(label, "", "components", "wrong type: expected an array");
+            out_.nodes_.back().components.reserve(components.size());
+            for (Json c : components)
                 readComponent(c, index);
         }
-        if (placement) overrideFields(*placement, index);
-        if (auto it = j.find("children"); it != j.end()) {
-            if (!it->is_array()) fail(label, "", "children", "wrong type: expected an array");
-            for (const auto& c : *it)
+        if (placement) overrideFields(placement, index);
+        if (Json children = j.find("children")) {
+            if (!children.isArray()) fail(label, "", "children", "wrong type: expected an array");
+            out_.nodes_.back().children.reserve(children.size());
+            for (Json c : children)
                 readObject(c, index);
         }
     }
 
-    void addId(const nlohmann::json& v, const std::string& label, int scope) {
-        if (!v.is_string()) fail(label, "", "id", "wrong type: expected a string");
+    void addId(Json v, const std::string& label, int scope) {
+        if (!v.isString()) fail(label, "", "id", "wrong type: expected a string");
         if (!scopes_[static_cast<size_t>(scope)]
-                 .ids.emplace(v.get<std::string>(), static_cast<int>(out_.nodes_.size()))
+                 .ids.emplace(std::string(v.string()), static_cast<int>(out_.nodes_.size()))
                  .second)
-            fail(label, "", "id", "id '" + v.get<std::string>() + "' is used twice");
+            fail(label, "", "id", "id '" + std::string(v.string()) + "' is used twice");
     }
 
-    void readTransform(const nlohmann::json& v, const std::string& label, SceneBlueprint::Node& node) {
-        const std::string key = "transform";
-        if (!v.is_object()) fail(label, "", key, "wrong type: expected an object");
-        for (auto t = v.begin(); t != v.end(); ++t)
+    void readTransform(Json v, const std::string& label, SceneBlueprint::Node& node) {
+        const std::string_view key = "transform";
+        if (!v.isObject()) fail(label, "", key, "wrong type: expected an object");
+        for (Json t : v)
             if (t.key() != "position" && t.key() != "rotation" && t.key() != "scale")
-                fail(label, "", "transform." + t.key(), "unknown transform member");
-        transformPart(v, "position", label, [&](const nlohmann::json& p) {
+                fail(label, "", "transform." + std::string(t.key()), "unknown transform member");
+        transformPart(v, "position", label, [&](Json p) {
             auto x = JsonValues::vec3(p);
             // Far beyond any map the physics loses all precision: refused like a wrong value.
             if (x && !(std::fabs(x->x) <= maxCoordinate && std::fabs(x->y) <= maxCoordinate &&
@@ -328,20 +319,20 @@ private:
             if (x) node.position = *x;
             return x.has_value();
         });
-        transformPart(v, "rotation", label, [&](const nlohmann::json& r) {
+        transformPart(v, "rotation", label, [&](Json r) {
             if (auto z = JsonValues::number(r)) {
                 node.rotation = Quat::aboutZ(*z);
                 return true;
             }
-            if (r.is_array() && r.size() == 3) {
+            if (r.isArray() && r.size() == 3) {
                 auto e = JsonValues::vec3(r);
                 if (e) node.rotation = Quat::euler(e->x, e->y, e->z);
                 return e.has_value();
             }
             return false;
         });
-        transformPart(v, "scale", label, [&](const nlohmann::json& s) {
-            if (s.is_array() && s.size() == 2) {
+        transformPart(v, "scale", label, [&](Json s) {
+            if (s.isArray() && s.size() == 2) {
                 auto x = JsonValues::vec2(s);
                 if (x) node.scale = {x->x, x->y, 1};
                 return x.has_value();
@@ -354,55 +345,55 @@ private:
 
     // {"template": "Kept/SoundManager", "name": ..., "id": ..., "active": ..., "transform": {...},
     //  "fields": {"Type": {field: value}}}: the template's objects, as if written here.
-    void readPlacement(const nlohmann::json& j, int parent) {
+    void readPlacement(Json j, int parent) {
         std::string where = parent < 0 ? std::string() : out_.nodes_[static_cast<size_t>(parent)].label + "/";
-        auto nameIt = j.find("name");
-        std::string label =
-            where + (nameIt != j.end() && nameIt->is_string() ? nameIt->get<std::string>() : "#template");
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const std::string& key = it.key();
+        Json nameValue = j.find("name");
+        std::string label = where;
+        label += nameValue && nameValue.isString() ? nameValue.string() : std::string_view("#template");
+        for (Json member : j) {
+            const std::string_view key = member.key();
             if (key == "template" || key == "name" || key == "id" || key == "active" || key == "transform" ||
                 key == "fields" || isComment(key))
                 continue;
             fail(label, "", key, "unknown member of a template placement");
         }
-        if (nameIt != j.end() && !nameIt->is_string())
-            fail(label, "", "name", "wrong type: expected a string, got " + FieldCompiler::describe(*nameIt));
-        const nlohmann::json& path = j["template"];
-        if (!path.is_string())
-            fail(label, "", "template", "wrong type: expected a template path, got " + FieldCompiler::describe(path));
+        if (nameValue && !nameValue.isString())
+            fail(label, "", "name", "wrong type: expected a string, got " + describe(nameValue));
+        Json path = j.find("template");
+        if (!path.isString())
+            fail(label, "", "template", "wrong type: expected a template path, got " + describe(path));
         std::string why;
-        auto tpl = TemplateLibrary::find(dataRoot_, path.get<std::string>(), &why);
-        if (!tpl) fail(label, "", "template", "template '" + path.get<std::string>() + "': " + why);
+        auto tpl = TemplateLibrary::find(dataRoot_, path.string(), &why);
+        if (!tpl) fail(label, "", "template", "template '" + std::string(path.string()) + "': " + why);
         // Checked on its own first, so a fault inside it names the template's file.
         try {
             tpl->blueprint(dataRoot_);
         } catch (const LoadError& e) {
             fail(label, "", "template", e.what());
         }
-        const nlohmann::json& doc = tpl->document();
+        Json doc = tpl->tree().root();
         if (doc.contains("template")) fail(label, "", "template", "a template's root cannot place another template");
 
         Scope scope;
-        scope.rootName = doc.at("name").get<std::string>();
+        scope.rootName = doc.find("name").string();
         scope.parent = scope_;
         scopes_.push_back(std::move(scope));
         const int outer = scope_;
         scope_ = static_cast<int>(scopes_.size() - 1);
-        readObject(doc, parent, &j);
+        readObject(doc, parent, j);
         scope_ = outer;
     }
 
     // A placement's field values for the components of the template's root, by type ("Type", or "Type#k"
     // for the k-th of that type). They are read in the scene's scope, in place of the template's values.
-    void overrideFields(const nlohmann::json& placement, int node) {
-        auto it = placement.find("fields");
-        if (it == placement.end()) return;
+    void overrideFields(Json placement, int node) {
+        Json fields = placement.find("fields");
+        if (!fields) return;
         const std::string label = out_.nodes_[static_cast<size_t>(node)].label;
-        if (!it->is_object()) fail(label, "", "fields", "wrong type: expected an object of components");
+        if (!fields.isObject()) fail(label, "", "fields", "wrong type: expected an object of components");
         auto& comps = out_.nodes_[static_cast<size_t>(node)].components;
-        for (auto c = it->begin(); c != it->end(); ++c) {
-            std::string typeName = c.key();
+        for (Json c : fields) {
+            std::string typeName(c.key());
             int k = 0;
             if (size_t hash = typeName.rfind('#');
                 hash != std::string::npos && hash + 1 < typeName.size() &&
@@ -410,63 +401,80 @@ private:
                 k = std::stoi(typeName.substr(hash + 1));
                 typeName.resize(hash);
             }
-            if (!c->is_object()) fail(label, typeName, "fields", "wrong type: expected an object of fields");
+            if (!c.isObject()) fail(label, typeName, "fields", "wrong type: expected an object of fields");
             int found = -1;
             for (size_t i = 0; i < comps.size() && found < 0; ++i)
                 if (comps[i].type->name == typeName && k-- == 0) found = static_cast<int>(i);
             if (found < 0)
-                fail(label, c.key(), "fields", "the template has no component '" + c.key() + "' on its root");
+                fail(label, c.key(), "fields",
+                     "the template has no component '" + std::string(c.key()) + "' on its root");
             for (Pending& p : pending_)
-                if (p.node == node && p.component == found) p.skip = &*c;
-            pending_.push_back({node, found, &*c, scopes_[scope_].parent, nullptr});
+                if (p.node == node && p.component == found) p.skip = c;
+            pending_.push_back({node, found, c, scopes_[scope_].parent, {}});
         }
     }
 
-    void readComponent(const nlohmann::json& c, int node) {
-        const std::string label = out_.nodes_[static_cast<size_t>(node)].label;
-        if (!c.is_object()) fail(label, "", "components", "a component must be a JSON object");
-        auto typeIt = c.find("type");
-        if (typeIt == c.end() || !typeIt->is_string()) fail(label, "", "type", "every component needs a type");
-        const std::string typeName = typeIt->get<std::string>();
+    void readComponent(Json c, int node) {
+        const std::string& label = out_.nodes_[static_cast<size_t>(node)].label;
+        if (!c.isObject()) fail(label, "", "components", "a component must be a JSON object");
+        Json typeValue = c.find("type");
+        if (!typeValue || !typeValue.isString()) fail(label, "", "type", "every component needs a type");
+        const std::string_view typeName = typeValue.string();
         const TypeInfo* type = TypeRegistry::instance().find(typeName);
-        if (!type || !type->create) fail(label, typeName, "type", "unknown component type '" + typeName + "'");
+        if (!type || !type->create)
+            fail(label, typeName, "type", "unknown component type '" + std::string(typeName) + "'");
         SceneBlueprint::ComponentSpec spec;
         spec.type = type;
-        const nlohmann::json* fields = nullptr;
-        for (auto it = c.begin(); it != c.end(); ++it) {
-            const std::string& key = it.key();
+        Json fields;
+        for (Json member : c) {
+            const std::string_view key = member.key();
             if (key == "type" || isComment(key)) continue;
             if (key == "enabled") {
-                if (!it->is_boolean())
-                    fail(label, typeName, key, "wrong type: expected bool, got " + FieldCompiler::describe(*it));
-                spec.enabled = it->get<bool>();
+                if (!member.isBoolean())
+                    fail(label, typeName, key, "wrong type: expected bool, got " + describe(member));
+                spec.enabled = member.boolean();
             } else if (key == "fields") {
-                if (!it->is_object()) fail(label, typeName, key, "wrong type: expected an object of fields");
-                fields = &*it;
+                if (!member.isObject()) fail(label, typeName, key, "wrong type: expected an object of fields");
+                fields = member;
             } else {
                 fail(label, typeName, key, "unknown member of a component");
             }
         }
         auto& comps = out_.nodes_[static_cast<size_t>(node)].components;
         comps.push_back(std::move(spec));
-        if (fields) pending_.push_back({node, static_cast<int>(comps.size() - 1), fields, scope_, nullptr});
+        if (fields) pending_.push_back({node, static_cast<int>(comps.size() - 1), fields, scope_, {}});
     }
 
     void compileFields(const Pending& p) {
         auto& node = out_.nodes_[static_cast<size_t>(p.node)];
         auto& spec = node.components[static_cast<size_t>(p.component)];
-        for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-            if (p.skip && p.skip->contains(it.key())) continue;
-            const FieldInfo* f = spec.type->field(it.key());
-            if (!f) fail(node.label, spec.type->name, it.key(), "unknown field of " + spec.type->name);
+        spec.fields.reserve(spec.fields.size() + p.fields.size());
+        for (Json v : p.fields) {
+            const std::string_view key = v.key();
+            if (p.skip && p.skip.contains(key)) continue;
+            const FieldInfo* f = spec.type->field(key);
+            if (!f) fail(node.label, spec.type->name, key, "unknown field of " + spec.type->name);
             try {
-                if (f->maxMagnitude > 0) FieldCompiler::checkMagnitude(it.value(), f->maxMagnitude);
-                spec.fields.push_back({f, FieldCompiler::compile(it.value(), *f->type, *this)});
+                const nlohmann::json value = v.toJson();
+                if (f->maxMagnitude > 0) FieldCompiler::checkMagnitude(value, f->maxMagnitude);
+                spec.fields.push_back({f, FieldCompiler::compile(value, *f->type, *this)});
             } catch (const FieldValueError& e) {
-                fail(node.label, spec.type->name, it.key() + e.where, e.what());
+                fail(node.label, spec.type->name, std::string(key) + e.where, e.what());
             }
         }
     }
+
+    // Siblings so far per parent and name.
+    struct SiblingKey {
+        int parent;
+        std::string name;
+        bool operator==(const SiblingKey&) const = default;
+    };
+    struct SiblingHash {
+        size_t operator()(const SiblingKey& k) const {
+            return std::hash<std::string>{}(k.name) * 31u + static_cast<size_t>(k.parent);
+        }
+    };
 
     SceneBlueprint& out_;
     std::filesystem::path dataRoot_;
@@ -474,26 +482,34 @@ private:
     std::vector<Pending> pending_;
     std::vector<Scope> scopes_{Scope{}};
     int scope_ = 0;
-    std::unordered_map<std::string, int> siblingNames_; // "<parent>\0<name>" -> siblings so far
+    std::unordered_map<SiblingKey, int, SiblingHash> siblingNames_;
 };
 
 SceneBlueprint SceneBlueprint::compile(const nlohmann::json& doc, Kind kind, const std::string& file,
                                        const std::filesystem::path& dataRoot) {
-    if (nestedTooDeep(doc)) throw LoadError(file + ": nested deeper than " + std::to_string(maxNesting) + " levels");
+    return compile(JsonTree::fromJson(doc), kind, file, dataRoot);
+}
+
+SceneBlueprint SceneBlueprint::compile(const JsonTree& doc, Kind kind, const std::string& file,
+                                       const std::filesystem::path& dataRoot) {
+    if (doc.deeperThan(maxNesting))
+        throw LoadError(file + ": nested deeper than " + std::to_string(maxNesting) + " levels");
     SceneBlueprint bp;
     bp.file_ = file;
-    BlueprintCompiler(bp, dataRoot).run(doc, kind);
+    BlueprintCompiler(bp, dataRoot).run(doc.root(), kind);
     if (kind == Kind::Template && bp.roots_.size() != 1) throw LoadError(file + ": a template has exactly one root");
     return bp;
 }
 
 SceneBlueprint SceneBlueprint::compileText(const std::string& text, Kind kind, const std::string& file,
                                            const std::filesystem::path& dataRoot) {
-    nlohmann::json doc;
+    JsonTree doc;
     try {
-        doc = nlohmann::json::parse(text);
+        doc = JsonTree::parse(text);
     } catch (const nlohmann::json::exception& e) {
         throw LoadError(file + ": invalid JSON: " + e.what());
+    } catch (const std::length_error& e) {
+        throw LoadError(file + ": " + e.what());
     }
     return compile(doc, kind, file, dataRoot);
 }

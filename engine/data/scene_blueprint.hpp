@@ -16,6 +16,7 @@ namespace engine {
 
 class World;
 class Object;
+class JsonTree;
 
 class SceneBlueprint {
 public:
@@ -23,6 +24,8 @@ public:
 
     // Throws LoadError naming the file, the object path, the component and the field.
     static SceneBlueprint compile(const nlohmann::json& doc, Kind kind, const std::string& file,
+                                  const std::filesystem::path& dataRoot);
+    static SceneBlueprint compile(const JsonTree& doc, Kind kind, const std::string& file,
                                   const std::filesystem::path& dataRoot);
     // Parses the text first; bad JSON is a LoadError too.
     static SceneBlueprint compileText(const std::string& text, Kind kind, const std::string& file,

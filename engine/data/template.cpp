@@ -4,6 +4,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/data/json_tree.hpp"
 #include "engine/data/scene_blueprint.hpp"
 #include "engine/scene/world.hpp"
 
@@ -22,6 +23,11 @@ std::shared_ptr<Template> Template::fromText(const std::string& text, const std:
     return std::make_shared<Template>(nlohmann::json::parse(text), path);
 }
 
+const JsonTree& Template::tree() const {
+    if (!tree_) tree_ = std::make_unique<JsonTree>(JsonTree::fromJson(doc_));
+    return *tree_;
+}
+
 const SceneBlueprint& Template::blueprint(const std::filesystem::path& dataRoot) const {
     if (compiled_) return *compiled_;
     if (!error_.empty()) throw LoadError(error_);
@@ -29,7 +35,7 @@ const SceneBlueprint& Template::blueprint(const std::filesystem::path& dataRoot)
     compiling_ = true;
     try {
         compiled_ = std::make_unique<SceneBlueprint>(
-            SceneBlueprint::compile(doc_, SceneBlueprint::Kind::Template, file_, dataRoot));
+            SceneBlueprint::compile(tree(), SceneBlueprint::Kind::Template, file_, dataRoot));
     } catch (const LoadError& e) {
         compiling_ = false;
         error_ = e.what();

@@ -16,6 +16,7 @@ namespace engine {
 class Object;
 class World;
 class SceneBlueprint;
+class JsonTree;
 
 class Template {
 public:
@@ -28,8 +29,10 @@ public:
     // The root object's name; copies are called "<name>(Clone)".
     std::string name() const;
     const std::string& file() const { return file_; }
-    // The file as read (a scene that places the template reads its objects from here).
+    // The file as read.
     const nlohmann::json& document() const { return doc_; }
+    // The file as a scene that places the template reads its objects from it.
+    const JsonTree& tree() const;
 
     // World pose given, else the template's own; a parent keeps the world pose. None (with a logged error)
     // when the file does not load.
@@ -45,6 +48,7 @@ private:
     nlohmann::json doc_;
     std::string file_;
     mutable std::unique_ptr<SceneBlueprint> compiled_;
+    mutable std::unique_ptr<JsonTree> tree_;
     mutable std::string error_;      // a failed check, kept so it is not repeated
     mutable bool compiling_ = false; // a template that places itself is refused, not followed
 };

@@ -54,4 +54,20 @@ TEST(DataNesting, DeepDocumentsAreRefusedAndReasonableOnesLoad) {
     }
 }
 
+// A template file is read whole before it is checked; checking it must not recurse through it either.
+TEST(DataNesting, DeepTemplateFilesAreRefused) {
+    datatest::registerDataTestTypes();
+    auto tpl = engine::Template::fromText(nestedObjects(20000), "templates/Deep.json");
+    try {
+        (void)tpl->blueprint(datatest::fixtureRoot());
+        ADD_FAILURE() << "a template 20000 levels deep was accepted";
+    } catch (const engine::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("templates/Deep.json: nested deeper than"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(engine::Template::fromText(nestedObjects(60), "templates/Fine.json")
+                  ->blueprint(datatest::fixtureRoot())
+                  .objectCount(),
+              61u);
+}
+
 } // namespace
