@@ -229,3 +229,31 @@ TEST(PhysicsContacts, SceneTeardownDiscardsPendingEnds) {
     s.app.world().destroyAll();
     EXPECT_EQ(s.app.module<Physics>().touchingPairCount(), 0);
 }
+
+// Which sides hear stays is kept between steps; a listener that comes or goes during a contact is heard
+// (or no longer) from the next step, on the collider's own object and on its body's.
+TEST(PhysicsContacts, StaysReachListenersAddedOrRemovedDuringAContact) {
+    Application app{physicstest::stepPerFrame()};
+    World& w = app.world();
+    physicstest::staticBox(w, "Ground", {0, 0}, {10, 1});
+    Object& body = w.createObject("Body");
+    body.setPosition({0, 1, 0});
+    body.add<Body>();
+    Object& foot = w.createObject("Foot", &body);
+    foot.add<BoxCollider>().setSize({1, 1});
+    app.frames(10); // resting, nobody listening
+
+    auto& onFoot = foot.add<ContactLog>();
+    app.frames(5);
+    EXPECT_EQ(onFoot.count("cb"), 0) << "the contact began before it listened";
+    EXPECT_EQ(onFoot.count("cs"), 5);
+
+    auto& onBody = body.add<ContactLog>();
+    app.frames(5);
+    EXPECT_EQ(onBody.count("cs"), 5) << "the body's object hears its colliders' contacts";
+    EXPECT_EQ(onFoot.count("cs"), 10);
+
+    w.destroy(&onFoot);
+    app.frames(5);
+    EXPECT_EQ(onBody.count("cs"), 10);
+}

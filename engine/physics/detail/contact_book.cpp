@@ -180,11 +180,12 @@ bool ContactBook::staysHeard(const PairState& p) const {
     if (collectedAt_ == owner_.hookStamp()) return p.heard;
     bool trigger = p.trigger();
     for (const Collider* side : {p.a, p.b}) {
-        const Object& own = side->object();
-        if (own.hearsStays(trigger)) return true;
-        // A collider out of the simulation is never delivered to (stillValid).
-        const Body* host = owner_.hostOf(*side);
-        if (host && &host->object() != &own && host->object().hearsStays(trigger)) return true;
+        // A collider out of the simulation has no body to hear for it (and is never delivered to: stillValid).
+        if (ColliderRecord* r = owner_.recordOf(*side)) {
+            if (owner_.staysHeard(*r, trigger)) return true;
+        } else if (side->object().hearsStays(trigger)) {
+            return true;
+        }
     }
     return false;
 }
